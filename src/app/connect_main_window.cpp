@@ -2,7 +2,7 @@
 
 #include "app/plan_report_preview.h"
 #include "app/program_report_window_services.h"
-#include "app/qt_screen_fonts.h"
+#include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
 #include "reports/preview/frm_temp_footer.h"
 #include "ui/debt_entry/run_debt_entry.h"

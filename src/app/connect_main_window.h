@@ -5,7 +5,7 @@
 // the help key, closed together with the main window.
 
 #include "app/help/show_help.h"
-#include "app/process_state.h"
+#include "app/common/process_state.h"
 #include "platform/message_boxes.h"
 #include "reports/engine/temp_footer.h"
 #include "ui/main_win.h"

@@ -1,6 +1,6 @@
 #include "calc/rate_text.h"
 
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 
 namespace calc {
 

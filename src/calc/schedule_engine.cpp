@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/calendar.h"
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "calc/priorities.h"
 #include "calc/rate_text.h"
 #include "calc/rates.h"

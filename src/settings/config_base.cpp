@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/folders.h"
-#include "app/path_macros.h"
+#include "app/common/folders.h"
+#include "app/common/path_macros.h"
 #include "platform/ini_file.h"
 #include "platform/text_compare.h"
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/environment_text.h"
-#include "app/folders.h"
-#include "app/number_text.h"
+#include "app/common/environment_text.h"
+#include "app/common/folders.h"
+#include "app/common/locale_numbers.h"
 
 namespace settings {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/versions.h"
+#include "app/common/versions.h"
 #include "platform/ini_file.h"
 #include "platform/text_compare.h"
 

@@ -1,6 +1,6 @@
 #include "ui/debt_grid.h"
 
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "calc/rate_text.h"
 #include "calc/rounding.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/activity_trail.h"
+#include "app/common/activity_trail.h"
 
 namespace ui {
 

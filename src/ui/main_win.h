@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "app/process_state.h"
-#include "app/startup_steps.h"
+#include "app/common/process_state.h"
+#include "app/common/startup_steps.h"
 #include "plan/plan_state.h"
 #include "platform/locale_info.h"
 #include "platform/message_boxes.h"

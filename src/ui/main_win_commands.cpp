@@ -12,8 +12,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/quick_start.h"
-#include "calc/number_text.h"
+#include "app/common/quick_start.h"
+#include "calc/amount_format.h"
 #include "plan/plan_file_store.h"
 #include "ui/main_win.h"
 #include "ui/open_save/frm_open_debt.h"

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "app/quick_start.h"
+#include "app/common/quick_start.h"
 #include "ui/main_win.h"
 
 namespace ui {

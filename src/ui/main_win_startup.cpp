@@ -16,13 +16,13 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/activity_trail.h"
-#include "app/environment_text.h"
-#include "app/qt_button_row.h"
-#include "app/qt_form_position.h"
-#include "app/qt_printers.h"
-#include "app/qt_screen_fonts.h"
-#include "app/quick_start.h"
+#include "app/common/activity_trail.h"
+#include "app/common/environment_text.h"
+#include "app/widgets/qt_button_row.h"
+#include "app/widgets/qt_form_position.h"
+#include "app/widgets/qt_printers.h"
+#include "app/widgets/qt_screen_fonts.h"
+#include "app/common/quick_start.h"
 #include "plan/plan_file_store.h"
 #include "settings/toolbar_layouts.h"
 #include "ui/debt_list_delegate.h"

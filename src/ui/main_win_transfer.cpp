@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "calc/consolidation.h"
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "calc/priorities.h"
 #include "plan/plan_file_store.h"
 #include "ui/debt_grid.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/number_text.h"
+#include "app/common/locale_numbers.h"
 
 namespace ui {
 namespace {

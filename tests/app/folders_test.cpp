@@ -1,16 +1,16 @@
 // Folder look-ups, folder macros, the data file helpers and the quick start values.
 
-#include "app/folders.h"
+#include "app/common/folders.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/activity_trail.h"
-#include "app/data_files.h"
-#include "app/path_macros.h"
-#include "app/quick_start.h"
-#include "app/startup_steps.h"
+#include "app/common/activity_trail.h"
+#include "app/common/data_files.h"
+#include "app/common/path_macros.h"
+#include "app/common/quick_start.h"
+#include "app/common/startup_steps.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 

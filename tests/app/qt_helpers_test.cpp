@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/qt_button_row.h"
-#include "app/qt_screen_fonts.h"
+#include "app/widgets/qt_button_row.h"
+#include "app/widgets/qt_screen_fonts.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "app/button_row.h"
-#include "app/environment_text.h"
-#include "app/number_text.h"
-#include "app/versions.h"
+#include "app/common/button_row.h"
+#include "app/common/environment_text.h"
+#include "app/common/locale_numbers.h"
+#include "app/common/versions.h"
 
 namespace {
 

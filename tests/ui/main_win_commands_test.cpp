@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <fstream>
 
-#include "app/quick_start.h"
+#include "app/common/quick_start.h"
 #include "main_win_fixture.h"
 #include "platform/program_launcher.h"
 #include "ui/menu_appearance.h"

@@ -1,8 +1,8 @@
 #include "reports/config/config_report_window_services.h"
 
-#include "app/qt_form_position.h"
-#include "app/qt_screen_fonts.h"
-#include "reports/generate/report_settings.h"
+#include "app/widgets/qt_form_position.h"
+#include "app/widgets/qt_screen_fonts.h"
+#include "reports/config/report_settings_from_config.h"
 #include "settings/toolbar_layouts.h"
 
 namespace reports {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include "reports/config/report_settings_from_config.h"
+
 namespace reports {
 
 ReportInputs programReportInputs(const settings::TConfigManager& config,

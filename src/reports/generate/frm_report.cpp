@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "calc/priorities.h"
 #include "calc/schedule_engine.h"
 #include "calc/timed_plan.h"

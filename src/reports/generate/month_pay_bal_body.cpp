@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "calc/calendar.h"
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "calc/rounding.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"

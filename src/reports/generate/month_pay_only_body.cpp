@@ -3,7 +3,7 @@
 // show "***" in every row.
 
 #include "calc/calendar.h"
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"
 

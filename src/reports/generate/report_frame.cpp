@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 
 namespace reports {
 namespace {

@@ -1,8 +1,8 @@
 #include "reports/generate/report_settings.h"
 
 #include <cstddef>
+#include <cstdint>
 
-#include "settings/config_manager.h"
 
 namespace reports {
 namespace {
@@ -82,46 +82,6 @@ FontSpec defaultSectionFont(const std::string& prefix) {
 FontSpec ReportSettings::sectionFont(const std::string& prefix) const {
     const auto found = sectionFonts.find(prefix);
     return found != sectionFonts.end() ? found->second : defaultSectionFont(prefix);
-}
-
-FontSpec toFontSpec(const settings::TFontRec& font) {
-    return FontSpec::fromStyleFlags(font.Name, font.Size,
-                                    Color::fromColorRef(static_cast<std::uint32_t>(font.Color)),
-                                    font.Style);
-}
-
-ReportSettings reportSettingsFrom(const settings::TConfigManager& c) {
-    ReportSettings s;
-    s.topMargin = c.TopMargin;
-    s.leftMargin = c.LeftMargin;
-    s.rightMargin = c.RightMargin;
-    s.bottomMargin = c.BottomMargin;
-    s.currencyStringGrids = c.CurrencyStringGrids;
-    s.currencyStringTotals = c.CurrencyStringTotals;
-    s.shadeGridHeaders = c.ShadeGridHeaders;
-    s.gridHeaderShadeColor =
-        Color::fromColorRef(static_cast<std::uint32_t>(c.GridHeaderShadeColor));
-    s.gridHeaderShadeIntensity = c.GridHeaderShadeIntensity;
-    s.gridSubHeaderShadeColor =
-        Color::fromColorRef(static_cast<std::uint32_t>(c.GridSubHeaderShadeColor));
-    s.gridSubHeaderShadeIntensity = c.GridSubHeaderShadeIntensity;
-    s.printDatePrinted = c.PrintDatePrinted;
-    s.printPageNumbers = c.PrintPageNumbers;
-    s.printReportName = c.PrintReportName;
-    s.pageInformationFooterFont = toFontSpec(c.PageInformationFooterFont);
-    s.persHeaderFont = toFontSpec(c.PersHeaderFont);
-    s.customHeaderFont = toFontSpec(c.CustomHeaderFont);
-    s.permFooterFont = toFontSpec(c.PermFooterFont);
-    s.tempFooterFont = toFontSpec(c.TempFooterFont);
-    s.usePermanentHeader = c.UsePermanentHeader;
-    s.permanentHeaderLine = c.PermanentHeaderLine;
-    s.useTemporaryFooter = c.UseTemporaryFooter;
-    s.usePermanentFooter = c.UsePermanentFooter;
-    s.permanentFooterLine = c.PermanentFooterLine;
-    for (std::size_t i = 0; i < settings::kReportFontPrefixes.size(); ++i) {
-        s.sectionFonts[settings::kReportFontPrefixes[i]] = toFontSpec(c.ReportFonts[i]);
-    }
-    return s;
 }
 
 }  // namespace reports

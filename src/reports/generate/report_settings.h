@@ -2,19 +2,14 @@
 
 // The settings a report run reads: margins, the header, footer and page information
 // fonts and texts, grid shading, currency styles and the section fonts. Plain values with
-// the program's defaults, so a run never reaches into the configuration object itself;
-// reportSettingsFrom copies them out of TConfigManager.
+// the program's defaults, so a run never reaches into the configuration object itself
+// (reports/config/report_settings_from_config.h copies them out of TConfigManager).
 
 #include <array>
 #include <map>
 #include <string>
 
 #include "reports/engine/font_description.h"
-
-namespace settings {
-class TConfigManager;
-struct TFontRec;
-}  // namespace settings
 
 namespace reports {
 
@@ -58,11 +53,5 @@ struct ReportSettings {
 
 // The catalogue default of a report section font prefix; Tahoma 10 for an unknown prefix.
 FontSpec defaultSectionFont(const std::string& prefix);
-
-// A configured font as a report font.
-FontSpec toFontSpec(const settings::TFontRec& font);
-
-// Copies every report setting out of the configuration object.
-ReportSettings reportSettingsFrom(const settings::TConfigManager& config);
 
 }  // namespace reports

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 #include "reports/render/report_fonts.h"
 
 namespace reports {

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 
 namespace reports {
 

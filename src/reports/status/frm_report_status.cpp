@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 #include "reports/render/page_layout.h"
 #include "reports/render/printer_output.h"
 #include "reports/render/report_fonts.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/number_text.h"
-#include "calc/number_text.h"
+#include "app/common/locale_numbers.h"
+#include "calc/amount_format.h"
 #include "calc/rates.h"
 #include "calc/rounding.h"
 

@@ -18,8 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/number_text.h"
-#include "calc/number_text.h"
+#include "app/common/locale_numbers.h"
+#include "calc/amount_format.h"
 #include "calc/priorities.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/qt_screen_fonts.h"
+#include "app/widgets/qt_screen_fonts.h"
 #include "settings/config_manager.h"
 #include "settings/toolbar_layouts.h"
 #include "ui/debt_entry/frm_debt_entry.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <cassert>
 
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 #include "plan/plan_transfer.h"
 #include "ui/open_save/dialog_layout.h"
 #include "ui/open_save/plan_list.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <cassert>
 
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 #include "ui/open_save/dialog_layout.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 // The report settings as the configuration object holds them.
 
-#include "reports/generate/report_settings.h"
+#include "reports/config/report_settings_from_config.h"
 
 #include <gtest/gtest.h>
 

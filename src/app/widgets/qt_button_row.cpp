@@ -1,4 +1,4 @@
-#include "app/qt_button_row.h"
+#include "app/widgets/qt_button_row.h"
 
 namespace app {
 

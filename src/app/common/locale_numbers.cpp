@@ -1,4 +1,4 @@
-#include "app/number_text.h"
+#include "app/common/locale_numbers.h"
 
 #include <cmath>
 #include <cstdio>

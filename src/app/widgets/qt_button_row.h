@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/button_row.h"
+#include "app/common/button_row.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "app/quick_start.h"
+#include "app/common/quick_start.h"
 
 #include <filesystem>
 
-#include "app/activity_trail.h"
-#include "app/folders.h"
+#include "app/common/activity_trail.h"
+#include "app/common/folders.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/environment_text.h"
+#include "app/common/environment_text.h"
 
 #include <cstdlib>
 

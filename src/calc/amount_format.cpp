@@ -1,4 +1,4 @@
-#include "calc/number_text.h"
+#include "calc/amount_format.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/button_row.h"
+#include "app/common/button_row.h"
 
 namespace app {
 namespace {

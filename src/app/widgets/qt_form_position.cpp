@@ -1,4 +1,4 @@
-#include "app/qt_form_position.h"
+#include "app/widgets/qt_form_position.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "app/common/data_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/folders.h"
+#include "app/common/folders.h"
 #include "platform/safe_file_write.h"
 
 namespace app {

@@ -1,8 +1,8 @@
-#include "app/folders.h"
+#include "app/common/folders.h"
 
 #include <filesystem>
 
-#include "app/activity_trail.h"
+#include "app/common/activity_trail.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/qt_printers.h"
+#include "app/widgets/qt_printers.h"
 
 #include <QPrinterInfo>
 
-#include "app/activity_trail.h"
+#include "app/common/activity_trail.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/activity_trail.h"
+#include "app/common/activity_trail.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/qt_screen_fonts.h"
+#include "app/widgets/qt_screen_fonts.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "app/path_macros.h"
+#include "app/common/path_macros.h"
 
 #include <array>
 #include <utility>
 
-#include "app/folders.h"
+#include "app/common/folders.h"
 #include "platform/text_compare.h"
 
 namespace app {

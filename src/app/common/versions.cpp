@@ -1,4 +1,4 @@
-#include "app/versions.h"
+#include "app/common/versions.h"
 
 namespace app {
 namespace {

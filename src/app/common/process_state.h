@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/button_row.h"
+#include "app/common/button_row.h"
 
 namespace app {
 

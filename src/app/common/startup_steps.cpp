@@ -1,4 +1,4 @@
-#include "app/startup_steps.h"
+#include "app/common/startup_steps.h"
 
 #include <chrono>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <limits>
 
-#include "app/data_files.h"
-#include "app/folders.h"
+#include "app/common/data_files.h"
+#include "app/common/folders.h"
 #include "platform/text_compare.h"
 
 namespace app {
