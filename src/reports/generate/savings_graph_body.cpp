@@ -132,8 +132,43 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
         legend(kNameLeft, 0.8, proposed, "Proposed Plan  ");
     }
 
-    // Frame, axis and names.
-    const Rows rows = rowsFor(n);
+    // The totals lines, centred one under the other below the chart.
+    std::vector<std::string> totals;
+    if (kind_ == GraphKind::Time) {
+        int mc = 0;
+        int mp = 0;
+        for (std::size_t i = 0; i < bars.current.size(); ++i) {
+            mc = std::max(mc, static_cast<int>(bars.current[i]));
+            mp = std::max(mp, static_cast<int>(bars.proposed[i]));
+        }
+        totals = {"Months To Pay with Current Plan: " + app::FormatCount(mc, 1, 0),
+                  "Months To Pay with Proposed Plan: " + app::FormatCount(mp, 1, 0),
+                  "*** Debts Paid Off " + YearsMonthsText(mc - mp) + " Early ***"};
+    } else {
+        double c = 0;
+        double p = 0;
+        for (std::size_t i = 0; i < bars.current.size(); ++i) {
+            c += bars.current[i];
+            p += bars.proposed[i];
+        }
+        if (pi)
+            totals.push_back("Total Principal Paid: " + r.totalsMoney(principalTotal));
+        totals.push_back("Interest Paid with Current Plan: " + r.totalsMoney(c));
+        totals.push_back("Interest Paid with Proposed Plan: " + r.totalsMoney(p));
+        totals.push_back("*** Interest Savings: " + r.totalsMoney(c - p) + " ***");
+    }
+    // Frame, axis and names. Below a tall page header the rows of many debts close up, so
+    // that the chart and its totals stay above the footer.
+    Rows rows = rowsFor(n);
+    const FontMetrics totalsFont = e.slotMetrics(slot::kTotals);
+    const double room = e.sectionBottom() - top - kFrameTop - kTotalsBelow -
+                        (static_cast<double>(totals.size()) - 1) * totalsFont.lineHeight -
+                        totalsFont.descent;
+    if (n > 0 && room > 0 && (n + 0.5) * rows.pitch > room) {
+        const double shrink = room / ((n + 0.5) * rows.pitch);
+        rows.pitch *= shrink;
+        rows.thickness *= shrink;
+    }
     const double frameBottom = top + kFrameTop + (n + 0.5) * rows.pitch;
     e.frameRect(kBarLeft, top + kFrameTop, pageWidth - kFrameRightInset, frameBottom);
     e.restoreFont(slot::kBody);
@@ -194,31 +229,6 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     drawBars(bars.current, false, current, currentPrinc);
     drawBars(bars.proposed, true, proposed, proposedPrinc);
 
-    // Totals, centred one under the other.
-    std::vector<std::string> totals;
-    if (kind_ == GraphKind::Time) {
-        int mc = 0;
-        int mp = 0;
-        for (std::size_t i = 0; i < bars.current.size(); ++i) {
-            mc = std::max(mc, static_cast<int>(bars.current[i]));
-            mp = std::max(mp, static_cast<int>(bars.proposed[i]));
-        }
-        totals = {"Months To Pay with Current Plan: " + app::FormatCount(mc, 1, 0),
-                  "Months To Pay with Proposed Plan: " + app::FormatCount(mp, 1, 0),
-                  "*** Debts Paid Off " + YearsMonthsText(mc - mp) + " Early ***"};
-    } else {
-        double c = 0;
-        double p = 0;
-        for (std::size_t i = 0; i < bars.current.size(); ++i) {
-            c += bars.current[i];
-            p += bars.proposed[i];
-        }
-        if (pi)
-            totals.push_back("Total Principal Paid: " + r.totalsMoney(principalTotal));
-        totals.push_back("Interest Paid with Current Plan: " + r.totalsMoney(c));
-        totals.push_back("Interest Paid with Proposed Plan: " + r.totalsMoney(p));
-        totals.push_back("*** Interest Savings: " + r.totalsMoney(c - p) + " ***");
-    }
     e.restoreFont(slot::kTotals);
     double baseline = frameBottom + kTotalsBelow;
     for (const std::string& line : totals) {

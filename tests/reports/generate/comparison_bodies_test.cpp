@@ -28,6 +28,13 @@ const TextMeasurer& thin() {
     return measurer;
 }
 
+// Lines about as high as those of the real fonts (a 10-point line 1/8 inch), for the graphs,
+// whose layout is fixed in inches.
+const TextMeasurer& compact() {
+    static const FixedWidthMeasurer measurer(1.0 / 200, 1.0 / 80);
+    return measurer;
+}
+
 std::vector<const TextOp*> allTexts(const PageStream& pages) {
     std::vector<const TextOp*> texts;
     for (const Page& page : pages.pages()) {
@@ -412,7 +419,7 @@ TEST(SavingsGraph, RowPitchAndBarThicknessByNumberOfDebts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.debts);
         const ReportInputs in = graphPlan(debtsNamed(c.debts), &plan::TClientRec::RptMoneySave);
-        const auto run = runReport(in, thin());
+        const auto run = runReport(in, compact());
         ASSERT_EQ(run.pages.pageCount(), 1u);
         const auto bars = barsOf(run.pages.page(1), in.settings.currentPlanColor);
         const auto proposed = barsOf(run.pages.page(1), in.settings.proposedPlanColor);
@@ -426,6 +433,35 @@ TEST(SavingsGraph, RowPitchAndBarThicknessByNumberOfDebts) {
                 EXPECT_NEAR(bars[i].top - bars[i - 1].top, c.pitch, 1e-9);
         }
     }
+}
+
+TEST(SavingsGraph, FiftyDebtsBelowATallHeaderStayAboveTheFooter) {
+    std::vector<reports_test::DebtSpec> debts;
+    for (int i = 1; i <= 50; ++i)
+        debts.push_back({"Debt " + std::to_string(i), 500.0 + 100 * i, 100, 5.0 + i % 7, i % 28});
+    ReportInputs in = graphPlan(debts, &plan::TClientRec::RptPrincInt);
+    in.plan.ReportTitle.setText("A Title");
+    in.plan.ProvidedFor.setText("Someone");
+    in.settings.usePermanentHeader = true;
+    in.settings.permanentHeaderLine = {"Header one", "Header two", "Header three"};
+    const auto run = runReport(in, thin());
+    ASSERT_EQ(run.pages.pageCount(), 1u);
+    const Page& page = run.pages.page(1);
+    double footer = page.height;
+    for (const TextOp* t : page.texts()) {
+        if (t->text.rfind("Page ", 0) == 0)
+            footer = t->baseline;
+    }
+    const TextOp* last = find(run.pages, "*** Interest Savings: ", 0);
+    for (const TextOp* t : page.texts()) {
+        if (t->text.rfind("***", 0) == 0)
+            last = t;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(last->baseline, footer - 0.25);
+    const auto bars = barsOf(page, in.settings.proposedPlanPrincColor);
+    ASSERT_EQ(bars.size(), 50u);
+    EXPECT_LT(bars.back().bottom, last->baseline);
 }
 
 TEST(SavingsGraph, LargestBarFillsTheRoomAndCurrentBarsComeFirst) {
