@@ -60,6 +60,15 @@ class DebtplanProgram : public ::testing::Test {
         return r;
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
+    // The number of plans in the sample data file, as `debtplan list` shows them; 0 when
+    // the listing fails.
+    int samplePlanCount() {
+        const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
+        EXPECT_EQ(list.status, 0) << list.err;
+        return list.status != 0
+                   ? 0
+                   : static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    }
 
     testing_support::TempDir dir;
 };
@@ -195,9 +204,8 @@ CsvSchedule parseScheduleCsv(const std::string& csv) {
 // The monthly payment-only schedule of every sample plan shows exactly the figures of
 // `debtplan schedule`: per debt, its six payments of each block, "***" for none.
 TEST_F(DebtplanProgram, ReportPdfShowsTheScheduleFigures) {
-    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
-    ASSERT_EQ(list.status, 0) << list.err;
-    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const int plans = samplePlanCount();
+    ASSERT_GT(plans, 0);
     int checked = 0;
     for (int k = 0; k < plans; ++k) {
         SCOPED_TRACE("plan " + std::to_string(k));
@@ -311,9 +319,8 @@ std::string collapsed(const std::string& text) {
 // figures that follow from `debtplan schedule`: per debt the proposed months and interest
 // against the current plan, and the totals.
 TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
-    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
-    ASSERT_EQ(list.status, 0) << list.err;
-    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const int plans = samplePlanCount();
+    ASSERT_GT(plans, 0);
     int checked = 0;
     for (int k = 0; k < plans; ++k) {
         SCOPED_TRACE("plan " + std::to_string(k));
