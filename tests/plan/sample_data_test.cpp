@@ -109,11 +109,10 @@ TEST(SamplePlanText, ReadsTheReportOptions) {
                                          "ConRptGraph = yes\n"
                                          "DaysBefore = 15\n"
                                          "BoxedGrid = maybe\n");
-    EXPECT_EQ(parsed.errors,
-              (std::vector<std::string>{
-                  "line 41: DaysBefore: not a whole number from 0 to 14",
-                  "line 42: BoxedGrid: unknown choice 'maybe'",
-              }));
+    EXPECT_EQ(parsed.errors, (std::vector<std::string>{
+                                 "line 41: DaysBefore: not a whole number from 0 to 14",
+                                 "line 42: BoxedGrid: unknown choice 'maybe'",
+                             }));
     ASSERT_EQ(parsed.plans.size(), 2u);
     const TClientRec& r = parsed.plans[1];
     EXPECT_EQ(+r.DisplayCents, 0);

@@ -32,8 +32,8 @@ std::vector<Item> itemsAboveZero(const plan::TClientRec& p, bool obligations) {
     for (int i = 0; i < plan::kBudgetLines; ++i) {
         const double amount = obligations ? p.ObligationAmount[i] : p.BudgetAmount[i];
         if (amount > 0)
-            items.push_back({obligations ? p.ObligationName[i].text() : p.BudgetName[i].text(),
-                             amount});
+            items.push_back(
+                {obligations ? p.ObligationName[i].text() : p.BudgetName[i].text(), amount});
     }
     return items;
 }
@@ -78,8 +78,7 @@ bool OverviewBody::printPage(ReportEngine& e) {
         OverviewStage = 2;
     }
     if (OverviewStage == 2) {
-        if (calc::CheckVariable(p) && ExtraMonthsDone < LastExtraMonth &&
-            !printExtraPayments(e)) {
+        if (calc::CheckVariable(p) && ExtraMonthsDone < LastExtraMonth && !printExtraPayments(e)) {
             return false;
         }
         OverviewStage = 3;
@@ -92,8 +91,8 @@ bool OverviewBody::printBudget(ReportEngine& e) {
     const plan::TClientRec& p = r.plan();
     const std::vector<Item> obligations = itemsAboveZero(p, true);
     const std::vector<Item> budget = itemsAboveZero(p, false);
-    const int rows = budgetRows(static_cast<int>(obligations.size()),
-                                static_cast<int>(budget.size()));
+    const int rows =
+        budgetRows(static_cast<int>(obligations.size()), static_cast<int>(budget.size()));
     // Column c shows items[c / 2 == 0 ? obligations : budget] from (c % 2) * rows on.
     const std::array<const std::vector<Item>*, 4> lists = {&obligations, &obligations, &budget,
                                                            &budget};
@@ -110,8 +109,8 @@ bool OverviewBody::printBudget(ReportEngine& e) {
     // The tab stops of the given columns: a name cell and an amount cell each.
     const auto columnTabs = [&](const std::vector<int>& columns, bool heading) {
         e.clearTabs();
-        const int lines = heading ? r.lines(border::kAll, border::kBottom)
-                                  : r.lines(border::kAll, border::kNone);
+        const int lines =
+            heading ? r.lines(border::kAll, border::kBottom) : r.lines(border::kAll, border::kNone);
         const int shade = heading ? r.HeaderShade : 0;
         for (int c : columns) {
             e.setTab(e.leftMargin() + columnAt[static_cast<std::size_t>(c)],
@@ -228,8 +227,8 @@ bool OverviewBody::printExtraPayments(ReportEngine& e) {
     }
     r.printRow(e, first);
     e.clearTabs();
-    const int secondLines = r.lines(border::kLeft | border::kRight | border::kBottom,
-                                    border::kBottom);
+    const int secondLines =
+        r.lines(border::kLeft | border::kRight | border::kBottom, border::kBottom);
     for (int g = 0; g < columns; ++g) {
         e.setTab(groupLeft(g), Justify::Center, u, m, secondLines, r.HeaderShade);
         e.setTab(std::nullopt, Justify::Center, 3 * u, m, secondLines, r.HeaderShade);
@@ -279,8 +278,8 @@ bool OverviewBody::printDebts(ReportEngine& e) {
     tabs(r.lines(border::kLeft | border::kRight | border::kTop, border::kNone), r.HeaderShade,
          true);
     r.printRow(e, {" ", "Minimum", "Current", " ", "Interest", "Due", " "});
-    tabs(r.lines(border::kLeft | border::kRight | border::kBottom, border::kBottom),
-         r.HeaderShade, true);
+    tabs(r.lines(border::kLeft | border::kRight | border::kBottom, border::kBottom), r.HeaderShade,
+         true);
     r.printRow(e, {"Debt Name", "Payment", "Payment", "Balance", "Rate", "Day", "Priority"});
     e.restoreFont(slot::kBody);
     tabs(r.lines(border::kAll, border::kNone), 0, false);
@@ -290,8 +289,8 @@ bool OverviewBody::printDebts(ReportEngine& e) {
         const plan::TDebtRec& d = p.Debts[static_cast<std::size_t>(NextRow - 1)];
         r.printRow(e, {calc::Utf8Left(d.Name.text(), kNameLength), r.gridMoneyCents(d.MinPayment),
                        r.gridMoneyCents(d.CurrentPayment), r.gridMoneyCents(d.Balance),
-                       calc::RateStr2(p, NextRow, 14, r.locale()),
-                       app::FormatCount(d.PayDay, 0, 0), app::FormatCount(d.Priority, 0, 0)});
+                       calc::RateStr2(p, NextRow, 14, r.locale()), app::FormatCount(d.PayDay, 0, 0),
+                       app::FormatCount(d.Priority, 0, 0)});
     }
     return true;
 }

@@ -179,9 +179,8 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
                     frameBottom + kTickHalfHeight);
         std::string label = "0";
         if (t > 0) {
-            label = kind_ == GraphKind::Time
-                        ? app::FormatCount(calc::RoundHalfEven(value), 1, 0)
-                        : r.gridMoney(value);
+            label = kind_ == GraphKind::Time ? app::FormatCount(calc::RoundHalfEven(value), 1, 0)
+                                             : r.gridMoney(value);
         }
         e.textAt(x, frameBottom + kAxisLabelBelow, label, Justify::Center);
     }
@@ -192,8 +191,7 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
 
     // Bars: every current bar, then every proposed one 0.01 inch below it.
     const auto barTop = [&](int p, bool prop) {
-        return top + kFirstBarTop + (p - 1) * rows.pitch +
-               (prop ? rows.thickness + kBarGap : 0.0);
+        return top + kFirstBarTop + (p - 1) * rows.pitch + (prop ? rows.thickness + kBarGap : 0.0);
     };
     const auto drawBars = [&](const std::vector<double>& values, bool prop, const Brush& brush,
                               const Brush& princBrush) {

@@ -105,8 +105,7 @@ void SummaryBody::defineTabs(ReportEngine& e) const {
     set(kProposedHeading2Set, proposed, std::vector<J>(7, J::Center),
         r.lines(border::kLeft | border::kRight | border::kBottom, border::kBottom), shade);
     set(kProposedRowSet, {2, 1.5, third, third, third, 0.75, 0.75, 1.5, 1.5},
-        {J::Left, J::Right, J::Right, J::Right, J::Right, J::Right, J::Right, J::Right,
-         J::Right},
+        {J::Left, J::Right, J::Right, J::Right, J::Right, J::Right, J::Right, J::Right, J::Right},
         body, 0);
 }
 
@@ -198,8 +197,7 @@ bool SummaryBody::printProposedBlock(ReportEngine& e) {
     if (!proposedStarted_) {
         // The title, both heading rows and a first line must stand on the same page.
         const double need = 2 * e.slotLineHeight(slot::kTotals) +
-                            2 * e.slotLineHeight(slot::kHeader) +
-                            2 * e.slotLineHeight(slot::kBody);
+                            2 * e.slotLineHeight(slot::kHeader) + 2 * e.slotLineHeight(slot::kBody);
         if (rowsOnPage_ > 0 && e.yPos() + need > e.sectionBottom())
             return false;
         e.restoreFont(slot::kTotals);

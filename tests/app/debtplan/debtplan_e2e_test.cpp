@@ -5,15 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include "../../plan/plan_test_helpers.h"
 #include "pdf_tools.h"
@@ -328,7 +327,8 @@ TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
         const Result json =
             run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
         ASSERT_EQ(json.status, 0) << json.err;
-        const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+        const QJsonObject doc =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
         if (field(doc, "reduction_plan").toInt() == 2)
             continue;
         const std::string pdf = path("compare" + number + ".pdf");
@@ -383,8 +383,8 @@ TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
             }
             EXPECT_TRUE(proposedRow) << "proposed row ending " << tail[0] << " " << tail[1] << " "
                                      << tail[2] << " " << tail[3];
-            EXPECT_TRUE(currentRow) << "current row with " << curMonths << " and "
-                                    << money(curInterest);
+            EXPECT_TRUE(currentRow)
+                << "current row with " << curMonths << " and " << money(curInterest);
         }
         const double total = field(doc, "current_total_interest").toDouble();
         EXPECT_NE(flat.find("Current Debt Analysis: Interest Paid: " + money(total)),

@@ -56,8 +56,9 @@ std::vector<std::string> lineOf(const PageStream& pages, const std::string& firs
                 if (std::abs(o->baseline - t->baseline) < 1e-9)
                     line.push_back(o);
             }
-            std::stable_sort(line.begin(), line.end(),
-                             [](const TextOp* a, const TextOp* b) { return a->left() < b->left(); });
+            std::stable_sort(line.begin(), line.end(), [](const TextOp* a, const TextOp* b) {
+                return a->left() < b->left();
+            });
             std::vector<std::string> texts;
             for (const TextOp* o : line)
                 texts.push_back(o->text);
@@ -77,8 +78,8 @@ const TextOp* find(const PageStream& pages, const std::string& text, int n = 0) 
 
 int count(const PageStream& pages, const std::string& text) {
     const auto texts = allTexts(pages);
-    return static_cast<int>(
-        std::count_if(texts.begin(), texts.end(), [&](const TextOp* t) { return t->text == text; }));
+    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
+                                          [&](const TextOp* t) { return t->text == text; }));
 }
 
 bool anyContains(const PageStream& pages, const std::string& part) {
@@ -100,8 +101,9 @@ TEST(Summary, OneDebtWithOneRunAndNoPlural) {
     const auto run = runReport(in, thin());
     ASSERT_EQ(run.result.outcome, ReportOutcome::Completed);
     ASSERT_EQ(run.pages.pageCount(), 1u);
-    EXPECT_NE(find(run.pages, "1 debt with a total current payment of $100.00 and a total "
-                              "balance of $3,600.00"),
+    EXPECT_NE(find(run.pages,
+                   "1 debt with a total current payment of $100.00 and a total "
+                   "balance of $3,600.00"),
               nullptr);
     EXPECT_NE(find(run.pages, "Current Debt Analysis:   Interest Paid: $0.00"), nullptr);
     EXPECT_NE(find(run.pages,
@@ -125,14 +127,12 @@ TEST(Summary, PaymentRunsThreeToALineAndTheLastPaymentOfTheCurrentPlan) {
     const auto run = runReport(in, thin());
     ASSERT_EQ(run.pages.pageCount(), 1u);
     // Current plan of "Small": two full payments, then 1 @ the smaller last one.
-    EXPECT_EQ(lineOf(run.pages, "Small", 0),
-              (Lines{"Small", "$250.00", "  2 @ $100.00", "1 @ $50.00", "3", "   0.0000% APR",
-                     "$0.00"}));
+    EXPECT_EQ(lineOf(run.pages, "Small", 0), (Lines{"Small", "$250.00", "  2 @ $100.00",
+                                                    "1 @ $50.00", "3", "   0.0000% APR", "$0.00"}));
     EXPECT_EQ(lineOf(run.pages, "Large", 0),
               (Lines{"Large", "$1,000.00", " 10 @ $100.00", "10", "   0.0000% APR", "$0.00"}));
-    EXPECT_EQ(lineOf(run.pages, "Small", 1),
-              (Lines{"Small", "$250.00", "  2 @ $100.00", "  1 @ $50.00", "3", "0", "$0.00",
-                     "$0.00"}));
+    EXPECT_EQ(lineOf(run.pages, "Small", 1), (Lines{"Small", "$250.00", "  2 @ $100.00",
+                                                    "  1 @ $50.00", "3", "0", "$0.00", "$0.00"}));
     EXPECT_EQ(lineOf(run.pages, "Large", 1),
               (Lines{"Large", "$1,000.00", "  2 @ $100.00", "  1 @ $150.00", "  3 @ $200.00", "7",
                      "3", "$0.00", "$0.00"}));
@@ -268,8 +268,8 @@ ReportInputs withBudget(std::initializer_list<double> obligations,
 }
 
 TEST(Overview, BudgetRowsAreHalfTheLongerListRoundedUp) {
-    const std::pair<std::pair<int, int>, int> cases[] = {
-        {{0, 0}, 0}, {{1, 0}, 1}, {{5, 2}, 3}, {{4, 4}, 2}, {{2, 7}, 4}, {{40, 40}, 20}};
+    const std::pair<std::pair<int, int>, int> cases[] = {{{0, 0}, 0}, {{1, 0}, 1}, {{5, 2}, 3},
+                                                         {{4, 4}, 2}, {{2, 7}, 4}, {{40, 40}, 20}};
     for (const auto& [counts, rows] : cases)
         EXPECT_EQ(OverviewBody::budgetRows(counts.first, counts.second), rows)
             << counts.first << ", " << counts.second;
@@ -290,8 +290,9 @@ TEST(Overview, FiveObligationsAndTwoBudgetItemsFillThreeColumns) {
     const double u = 7.5 / 14;
     EXPECT_NEAR(find(run.pages, "O5")->left(), 0.5 + 3.5 * u + 0.02, 1e-9);
     EXPECT_NEAR(find(run.pages, "B1")->left(), 0.5 + 7.3 * u + 0.02, 1e-9);
-    EXPECT_NE(find(run.pages, "Monthly Income: $5,000.00   Total Obligations: $1,500.00   "
-                              "Total Budget: $110.00   Total Debt: $100.00"),
+    EXPECT_NE(find(run.pages,
+                   "Monthly Income: $5,000.00   Total Obligations: $1,500.00   "
+                   "Total Budget: $110.00   Total Debt: $100.00"),
               nullptr);
     EXPECT_NE(find(run.pages, "   Extra Funds Available: $3,290.00"), nullptr);
     // The budget stands above the debt table.
@@ -301,8 +302,9 @@ TEST(Overview, FiveObligationsAndTwoBudgetItemsFillThreeColumns) {
 TEST(Overview, IncomeShortOfTheOutgoingsShowsTheShortfallAsAPositiveAmount) {
     ReportInputs in = withBudget({600}, {300.5}, 1000);
     const auto run = runReport(in, thin());
-    EXPECT_NE(find(run.pages, "   WARNING: Your monthly income is insufficient by $0.50 to meet "
-                              "your obligations, debts and budget."),
+    EXPECT_NE(find(run.pages,
+                   "   WARNING: Your monthly income is insufficient by $0.50 to meet "
+                   "your obligations, debts and budget."),
               nullptr);
     EXPECT_FALSE(anyContains(run.pages, "Extra Funds Available"));
     // Exactly spent: nothing left, and no warning for the residue of the sums.
@@ -330,12 +332,12 @@ TEST(Overview, ExtraPaymentsOfTwelveMonthsStandInFourGroupsOfThree) {
     const auto run = runReport(in, thin());
     ASSERT_EQ(run.result.outcome, ReportOutcome::Completed);
     EXPECT_EQ(count(run.pages, "Extra Payments"), 4);
-    EXPECT_EQ(lineOf(run.pages, "1"), (Lines{"1", "$10.00", "4", "$40.00", "7", "$70.00", "10",
-                                             "$100.00"}));
-    EXPECT_EQ(lineOf(run.pages, "2"), (Lines{"2", "$20.00", "5", "$0.00", "8", "$80.00", "11",
-                                             "$110.00"}));
-    EXPECT_EQ(lineOf(run.pages, "3"), (Lines{"3", "$30.00", "6", "$60.00", "9", "$90.00", "12",
-                                             "$120.00"}));
+    EXPECT_EQ(lineOf(run.pages, "1"),
+              (Lines{"1", "$10.00", "4", "$40.00", "7", "$70.00", "10", "$100.00"}));
+    EXPECT_EQ(lineOf(run.pages, "2"),
+              (Lines{"2", "$20.00", "5", "$0.00", "8", "$80.00", "11", "$110.00"}));
+    EXPECT_EQ(lineOf(run.pages, "3"),
+              (Lines{"3", "$30.00", "6", "$60.00", "9", "$90.00", "12", "$120.00"}));
     EXPECT_EQ(count(run.pages, "13"), 0);
 }
 
@@ -495,8 +497,8 @@ TEST(SavingsGraph, LargestBarFillsTheRoomAndCurrentBarsComeFirst) {
 }
 
 TEST(SavingsGraph, NothingOwedGivesZeroScaleAndZeroLabels) {
-    ReportInputs in = graphPlan({{"A", 0, 50, 10, 5}, {"B", 0, 60, 10, 6}},
-                                &plan::TClientRec::RptTimeSave);
+    ReportInputs in =
+        graphPlan({{"A", 0, 50, 10, 5}, {"B", 0, 60, 10, 6}}, &plan::TClientRec::RptTimeSave);
     in.plan.RptMoneySave = 1;
     in.plan.DisplayCents = 0;
     const auto run = runReport(in, thin());
@@ -584,9 +586,14 @@ TEST(SavingsGraph, TotalsFollowTheComparisonFigures) {
 }
 
 TEST(SavingsGraph, YearsMonthsText) {
-    const std::pair<int, const char*> cases[] = {
-        {27, "2 Years and 3 Months"}, {12, "1 Year"}, {1, "1 Month"}, {13, "1 Year and 1 Month"},
-        {24, "2 Years"},           {0, ""},       {-5, ""},         {11, "11 Months"}};
+    const std::pair<int, const char*> cases[] = {{27, "2 Years and 3 Months"},
+                                                 {12, "1 Year"},
+                                                 {1, "1 Month"},
+                                                 {13, "1 Year and 1 Month"},
+                                                 {24, "2 Years"},
+                                                 {0, ""},
+                                                 {-5, ""},
+                                                 {11, "11 Months"}};
     for (const auto& [months, text] : cases)
         EXPECT_EQ(YearsMonthsText(months), text) << months;
 }
