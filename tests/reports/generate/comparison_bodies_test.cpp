@@ -341,6 +341,33 @@ TEST(Overview, ExtraPaymentsOfTwelveMonthsStandInFourGroupsOfThree) {
     EXPECT_EQ(count(run.pages, "13"), 0);
 }
 
+TEST(Overview, ExtraPaymentsOfEveryMonthContinueOverPagesEachMonthOnce) {
+    ReportInputs in = withBudget({}, {}, 0);
+    in.plan.ExtraPaymentSource = 2;
+    for (int m = 1; m <= 360; ++m)
+        in.plan.VariableExtra[m - 1] = 1000 + m;
+    const auto run = runReport(in, thin());
+    ASSERT_EQ(run.result.outcome, ReportOutcome::Completed);
+    ASSERT_GT(run.pages.pageCount(), 1u);
+    for (int m = 1; m <= 360; ++m) {
+        const std::string amount = calc::FormatAmount(1000 + m, 2, true, in.locale);
+        ASSERT_EQ(count(run.pages, amount), 1) << m;
+        // The month stands in the cell left of its amount.
+        const Lines line = lineOf(run.pages, amount);
+        const auto at = std::find(line.begin(), line.end(), amount);
+        ASSERT_NE(at, line.begin());
+        EXPECT_EQ(*(at - 1), std::to_string(m));
+    }
+    for (const Page& page : run.pages.pages()) {
+        for (const TextOp* t : page.texts()) {
+            if (t->text.rfind("$1,", 0) == 0)
+                EXPECT_LT(t->baseline, page.height - 0.2 - 0.25) << t->text;
+        }
+    }
+    // The debt table follows the last month.
+    EXPECT_NE(find(run.pages, "Card"), nullptr);
+}
+
 TEST(Overview, DebtsInEntryOrderAndLongListsContinueOverPages) {
     // Highest rate first would put "Second" first; the overview keeps entry order.
     std::vector<reports_test::DebtSpec> debts = {{"First", 1000, 100, 5, 3},
