@@ -14,8 +14,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
-# Native file dialogs and the Wayland session; without them Qt falls back to its own.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-wayland")
+# The desktop's own file dialogs and a native Wayland window; without them Qt uses its
+# own dialogs and X11 through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "plan the repayment of personal debts
  Zelvane works out how debts are paid off month by month: by a debt

@@ -6,6 +6,7 @@
 
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
+#include "app/widgets/qt_program_icon.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
@@ -56,6 +57,8 @@ int RunProgram(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromStdString(state.DisplayName));
     QApplication::setApplicationDisplayName(QString::fromStdString(state.DisplayName));
     QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
     application.setProperty("helpFile", QStringLiteral("debt.chm"));
     registerReportFonts();
 

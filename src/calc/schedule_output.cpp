@@ -173,9 +173,9 @@ void WriteConsolidationCsv(std::ostream& out, const ConsolidationResult& r) {
     std::string c = "month,payment,cumulative paid,interest,cumulative interest,balance\n";
     for (int m = 1; m <= r.NewLoanMonths; ++m) {
         const auto i = static_cast<std::size_t>(m - 1);
-        c += std::to_string(m) + "," + CsvAmount(r.LoanPay[i]) + "," + CsvAmount(r.LoanCumPaid[i]) + "," +
-             CsvAmount(r.LoanInterest[i]) + "," + CsvAmount(r.LoanCumInterest[i]) + "," + CsvAmount(r.LoanBal[i]) +
-             "\n";
+        c += std::to_string(m) + "," + CsvAmount(r.LoanPay[i]) + "," + CsvAmount(r.LoanCumPaid[i]) +
+             "," + CsvAmount(r.LoanInterest[i]) + "," + CsvAmount(r.LoanCumInterest[i]) + "," +
+             CsvAmount(r.LoanBal[i]) + "\n";
     }
     out << c;
 }

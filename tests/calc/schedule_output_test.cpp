@@ -236,7 +236,7 @@ TEST(OutputText, CsvAmountsHaveTwoDecimals) {
     } cases[] = {
         {8552.550000000001, "8552.55"},  // no digits of the binary noise
         {0.1 + 0.2, "0.30"},
-        {2.34 + 0.01, "2.35"},  // rounded from its printed value, as the reports do
+        {2.34 + 0.01, "2.35"},      // rounded from its printed value, as the reports do
         {1234567.5, "1234567.50"},  // no thousands separators in a CSV cell
         {100, "100.00"},
         {-12.345, "-12.35"},
