@@ -17,14 +17,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-cor
 # The desktop's own file dialogs and a native Wayland window; without them Qt uses its
 # own dialogs and X11 through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "plan the repayment of personal debts
- Zelvane works out how debts are paid off month by month: by a debt
- reduction schedule with a chosen priority order, by timed debt elimination
- or by a consolidation loan, and shows and prints schedules, a payment
- calendar, summaries and savings graphs.
- .
- The command debtplan lists, exports and imports plans and prints a plan's
- schedule as JSON or CSV or its report as PDF.")
+# The long description under the summary line; cpack indents it and marks the empty line.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zelvane works out how debts are paid off month by month: by a debt
+reduction schedule with a chosen priority order, by timed debt elimination
+or by a consolidation loan, and shows and prints schedules, a payment
+calendar, summaries and savings graphs.
+
+The command debtplan lists, exports and imports plans and prints a plan's
+schedule as JSON or CSV or its report as PDF.")
 
 include(CPack)

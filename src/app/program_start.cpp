@@ -55,7 +55,8 @@ int RunProgram(int argc, char** argv) {
 
     ProcessState state;
     QApplication::setApplicationName(QString::fromStdString(state.DisplayName));
-    QApplication::setApplicationDisplayName(QString::fromStdString(state.DisplayName));
+    // No application display name: the X11 and Wayland backends would append it to every
+    // window's caption ("Enter Debt Information - Zelvane"), and captions are as designed.
     QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
