@@ -6,6 +6,7 @@
 
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
+#include "app/widgets/qt_program_icon.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
@@ -54,8 +55,11 @@ int RunProgram(int argc, char** argv) {
 
     ProcessState state;
     QApplication::setApplicationName(QString::fromStdString(state.DisplayName));
-    QApplication::setApplicationDisplayName(QString::fromStdString(state.DisplayName));
+    // No application display name: the X11 and Wayland backends would append it to every
+    // window's caption ("Enter Debt Information - Zelvane"), and captions are as designed.
     QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
     application.setProperty("helpFile", QStringLiteral("debt.chm"));
     registerReportFonts();
 

@@ -25,6 +25,7 @@
 #include "calc/priorities.h"
 #include "ui/debt_list_delegate.h"
 #include "ui/key_filters.h"
+#include "ui/main_win_names.h"
 #include "ui/main_win_support.h"
 
 namespace ui {
@@ -110,6 +111,7 @@ TMainWin::TMainWin(app::ProcessState& state, StartupServices services, QWidget* 
     setObjectName(QString::fromLatin1(kMainWindowName));
     buildControls();
     buildMenus();
+    NameMainWinControls(*this);
     FormCreate();
 }
 

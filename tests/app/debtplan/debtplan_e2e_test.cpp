@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ namespace {
 
 using testing_support::readFile;
 using testing_support::writeFile;
+
+std::vector<std::string> csvFields(const std::string& line);
 
 struct Result {
     int status = -1;
@@ -109,8 +113,40 @@ TEST_F(DebtplanProgram, SchedulesEverySamplePlan) {
             {"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", std::to_string(k), "--format", "csv"});
         EXPECT_EQ(csv.status, 0) << csv.err;
         EXPECT_EQ(csv.out.rfind("month,", 0), 0u) << csv.out.substr(0, 80);
+        // Below the titles: the month number, then amounts with exactly two decimals.
+        const std::regex amount("-?[0-9]+\\.[0-9]{2}");
+        std::istringstream lines(csv.out);
+        std::string line;
+        std::getline(lines, line);
+        int month = 0;
+        while (std::getline(lines, line)) {
+            const auto cells = csvFields(line);
+            ASSERT_GE(cells.size(), 2u) << line;
+            EXPECT_EQ(cells[0], std::to_string(++month));
+            for (std::size_t i = 1; i < cells.size(); ++i)
+                EXPECT_TRUE(std::regex_match(cells[i], amount)) << cells[i] << " in " << line;
+        }
+        EXPECT_GT(month, 0);
     }
     EXPECT_TRUE(sawConsolidation);
+}
+
+TEST_F(DebtplanProgram, VersionAndHelpGoToStandardOutput) {
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"--version"}, "debt " DEBT_VERSION},
+        {{"--help"}, "usage: debtplan list FILE"},
+        {{"schedule", path("absent.dat"), "--help"}, "usage: debtplan list FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.firstLine);
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 TEST_F(DebtplanProgram, BadInputEndsWithOneLineAndAFailureStatus) {
