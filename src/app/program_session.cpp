@@ -72,6 +72,7 @@ ui::MainWinServices ProgramSession::windowServices() {
     s.locale = services_.locale;
     s.version = services_.version;
     s.quickStartAvailable = quickStartAvailable_;
+    s.requestBackup = [this] { requestBackup(); };
     s.onClosed = [this] { windowClosed(); };
     return s;
 }

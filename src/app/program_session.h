@@ -57,8 +57,10 @@ class ProgramSession {
     // Whether a scheduled backup is due today.
     bool IsBackupNeeded() const;
 
-  private:
+    // Backs the data file up through the data file hooks, unless the program crashed.
     void requestBackup();
+
+  private:
 
     ProcessState& state_;
     SessionServices services_;

@@ -7,6 +7,7 @@
 #include "app/application_identity.h"
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
+#include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"

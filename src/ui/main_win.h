@@ -127,6 +127,7 @@ class TMainWin : public QMainWindow {
     void FormCreate();
     void FormShow();
     void FormClose();
+    void requestBackup();
     void buildControls();
     void buildMenus();
     void showLoadedPlan();

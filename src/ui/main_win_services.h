@@ -43,6 +43,10 @@ struct MainWinServices {
     // Whether the quick start guide is installed (the Help menu shows its item).
     bool quickStartAvailable = false;
 
+    // Backs the data file up unless the newest backup equals it (after a save with
+    // "Backup On Save"); empty: no backup.
+    std::function<void()> requestBackup;
+
     // ---- the window's close
     // Called once the window has closed and stored its state: the scheduled backup and the
     // help window follow it.

@@ -182,6 +182,11 @@ void TMainWin::ApplyConfig() {
     EnableDisable();
 }
 
+void TMainWin::requestBackup() {
+    if (services_.requestBackup)
+        services_.requestBackup();
+}
+
 void TMainWin::Shutdown() {
     if (ShutdownDone)
         return;
