@@ -33,9 +33,17 @@ ProgramSession::ProgramSession(ProcessState& state, SessionServices services)
     if (CountRun(config_->Uses))
         config_->SaveSettings(settings::kRootSection);
 
-    // 5.-8. Data file, shared folder, sample data, backup at start.
+    // 5.-8. Data file, shared folder, conversion of an older data file, sample data,
+    // backup at start.
     state_.ProgramFolder = services_.program.folder;
     state_.ExeName = services_.program.exeName;
+    backups_ = std::make_unique<ProgramBackups>(state_, *config_, *services_.boxes);
+    DataFileHooks& hooks = services_.dataFileHooks;
+    if (!hooks.offerConversion) {
+        hooks.offerConversion = [this](const std::string& path) { backups_->offerConversion(path); };
+    }
+    if (!hooks.requestBackup)
+        hooks.requestBackup = [this](const std::string&) { backups_->backUp(true); };
     const DataFileResult dataFile = PrepareDataFile(
         static_cast<int>(config_->prefLocation()), state_.ProgramFolder, services_.dataFileHooks);
     state_.DataFilePath = dataFile.dataFilePath;
@@ -73,6 +81,11 @@ ui::MainWinServices ProgramSession::windowServices() {
     s.version = services_.version;
     s.quickStartAvailable = quickStartAvailable_;
     s.requestBackup = [this] { requestBackup(); };
+    s.backupNow = [this](QWidget*) { backups_->backUp(false); };
+    s.restoreBackup = [this](QWidget* owner) {
+        return services_.restoreChooser ? backups_->restore(owner, services_.restoreChooser)
+                                        : backups_->restore(owner);
+    };
     s.onClosed = [this] { windowClosed(); };
     return s;
 }
@@ -81,6 +94,7 @@ void ProgramSession::attachWindow(QWidget* window) {
     // Message boxes take their owner as the QWidget* itself.
     config_->setApplicationWindow(window);
     config_->mainWindow = window;
+    backups_->setMainWindow(window);
 }
 
 void ProgramSession::windowClosed() {

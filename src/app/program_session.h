@@ -12,6 +12,7 @@
 
 #include "app/common/process_state.h"
 #include "app/common/startup_steps.h"
+#include "app/program_backups.h"
 #include "platform/locale_info.h"
 #include "platform/message_boxes.h"
 #include "platform/program_launcher.h"
@@ -31,7 +32,11 @@ struct SessionServices {
     platform::LocaleInfo locale;
     settings::ProgramLocation program;
     std::string version;  // the running program's version ("4.0.0")
+    // Empty hooks are the program's own: the conversion offer and the backup of
+    // ProgramBackups. Tests put in recorders.
     DataFileHooks dataFileHooks;
+    // The restore's file choice; empty: the program's open dialog.
+    RestoreFileChooser restoreChooser;
 };
 
 class ProgramSession {
@@ -45,6 +50,7 @@ class ProgramSession {
     ProcessState& state() { return state_; }
     settings::TConfigManager& config() { return *config_; }
     platform::MessageBoxes& boxes() { return *services_.boxes; }
+    ProgramBackups& backups() { return *backups_; }
 
     // The main window's services over this run: state, settings, boxes, system services;
     // closing the window runs windowClosed. The program adds the windows of other parts.
@@ -65,6 +71,7 @@ class ProgramSession {
     ProcessState& state_;
     SessionServices services_;
     std::unique_ptr<settings::TConfigManager> config_;
+    std::unique_ptr<ProgramBackups> backups_;
     bool quickStartAvailable_ = false;
 };
 

@@ -110,6 +110,15 @@ std::string replacementTarget(const std::string& path) {
 
 }  // namespace
 
+bool renameWithoutReplacing(const std::string& from, const std::string& to, std::string* error) {
+    if (!moveWithoutReplacing(from, to))
+        return fail(error, systemMessage(errno));
+    // After a hard link the old name is still there.
+    if (::access(from.c_str(), F_OK) == 0)
+        ::unlink(from.c_str());
+    return true;
+}
+
 void setWriteFaultHook(WriteFaultHook hook) {
     faultHook() = std::move(hook);
 }

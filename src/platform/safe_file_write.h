@@ -26,6 +26,11 @@ struct FileWriteOptions {
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          const FileWriteOptions& options = {});
 
+// Renames `from` to `to` only when `to` does not exist (renameat2 without replacing; a hard
+// link on file systems without it). On failure nothing is renamed and `error`, when
+// given, holds the system's message.
+bool renameWithoutReplacing(const std::string& from, const std::string& to, std::string* error);
+
 // Test hook: asked once for every call of writeFileAtomically with the target path;
 // returning true makes that call fail in its write step as on a full disk. An empty
 // function removes the hook.

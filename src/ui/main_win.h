@@ -134,6 +134,8 @@ class TMainWin : public QMainWindow {
     void openSitePage(const std::string& page);
     void layoutAtFirstShowing();
     void loadLastPlan();
+    // After a restore: the plan of "Last Index" from the restored file, or a new plan.
+    void reloadAfterRestore();
     void setPlanTitle();
     void enableDebtCommands();
     void sortBy(int key, bool descending);

@@ -120,8 +120,31 @@ void TMainWin::mnuBackupClick() {
 }
 
 void TMainWin::mnuRestoreClick() {
-    if (services_.restoreBackup)
-        services_.restoreBackup(this);
+    if (services_.restoreBackup && services_.restoreBackup(this))
+        reloadAfterRestore();
+}
+
+void TMainWin::reloadAfterRestore() {
+    // A new plan first, so that a plan that cannot be loaded is never saved over another.
+    InitializeValues();
+    plan_.ActivePlan = plan_.SavedPlan;
+    if (config_->LastIndex >= 0) {
+        try {
+            const plan::LoadResult result = loadChosenPlan(config_->LastIndex, plan_,
+                                                           plan::PlanFileStore(state_.DataFilePath));
+            if (result == plan::LoadResult::Loaded || result == plan::LoadResult::LoadedRecordZero) {
+                showLoadedPlan();
+                return;
+            }
+        } catch (const std::exception&) {
+            config_->LastIndex = 0;
+        }
+        plan_.PlanIndex = -1;
+    }
+    PutClientToScreen();
+    ReloadDebtBox();
+    setWindowTitle(QString::fromStdString(state_.DisplayName));
+    ChangeReduction();
 }
 
 void TMainWin::mnuPasswordClick() {

@@ -90,9 +90,11 @@ struct MainWinServices {
     std::function<void(QWidget* owner)> preferences;
     // The about box.
     std::function<void(QWidget* owner)> about;
-    // Back up the data file now, also when it is unchanged; restore a backup.
+    // Back up the data file now, also when it is unchanged.
     std::function<void(QWidget* owner)> backupNow;
-    std::function<void(QWidget* owner)> restoreBackup;
+    // Restore a backup; true when it replaced the data file (the window then loads the plan
+    // of "Last Index" from it, dropping unsaved changes).
+    std::function<bool(QWidget* owner)> restoreBackup;
     // The bug reporter's configuration with the display name and the web site's address.
     std::function<void(const std::string& displayName, const std::string& siteAddress)> bugReporter;
     // The crash log's folder ("Error Path" with environment references expanded).

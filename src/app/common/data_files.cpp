@@ -18,27 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads the whole file; the error code is 0 on success.
-int readWhole(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return errno != 0 ? errno : ENOENT;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad())
-        return EIO;
-    bytes = s.str();
-    return 0;
-}
-
 // Copies the file over `to` (or, with `keepExisting`, only to a name still free), keeping
 // its modification time as a Windows file copy does. Returns the system's message on
 // failure, else an empty text.
 std::string copyOver(const std::string& from, const std::string& to, bool keepExisting = false) {
-    errno = 0;
     std::string bytes;
-    if (const int rc = readWhole(from, bytes); rc != 0)
-        return std::strerror(rc);
+    if (std::string error = ReadWholeFile(from, bytes); !error.empty())
+        return error;
     std::string error;
     platform::FileWriteOptions options;
     options.failIfExists = keepExisting;
@@ -53,6 +39,19 @@ std::string copyOver(const std::string& from, const std::string& to, bool keepEx
 }
 
 }  // namespace
+
+std::string ReadWholeFile(const std::string& path, std::string& bytes) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::strerror(errno != 0 ? errno : ENOENT);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        return std::strerror(EIO);
+    bytes = content.str();
+    return {};
+}
 
 std::string SharedDataFolder() {
     return GetDocumentsFolder(true) + kSharedDataFolder;

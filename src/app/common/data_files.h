@@ -27,6 +27,9 @@ std::int64_t FileSizeOf(const std::string& path);
 // Size of the file opened for reading; -1 when it cannot be opened.
 std::int64_t FileByteCount(const std::string& path);
 
+// Reads the whole file into `bytes`. Empty on success, else the system's message.
+std::string ReadWholeFile(const std::string& path, std::string& bytes);
+
 // Copies `from` to `to` unless `to` exists already. False when nothing was copied.
 // The copy is written atomically and readable by its owner only.
 bool CopyFileNoOverwrite(const std::string& from, const std::string& to);

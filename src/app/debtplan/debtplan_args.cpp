@@ -26,6 +26,7 @@ const std::map<std::string, CommandShape>& shapes() {
         {"import", {CommandKind::Import, 2, false, false}},
         {"schedule", {CommandKind::Schedule, 1, true, true}},
         {"report", {CommandKind::Report, 1, true, false, true}},
+        {"convert", {CommandKind::Convert, 2, false, false}},
     };
     return m;
 }
@@ -59,12 +60,15 @@ const char* usageText() {
            "       debtplan import FILE IN.dbt\n"
            "       debtplan schedule FILE [--plan N] [--format json|csv]\n"
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
+           "       debtplan convert OLDFILE OUT.dat\n"
            "       debtplan --help | --version\n"
            "FILE is a plan data file (Debts4.dat); N is a record number from 0.\n"
            "LIST names report sections, comma-separated: overview, monthpayonly, monthpaybal,\n"
            "dailypayonly, dailypaybal, calendar, summary, moneysave, timesave, princint\n"
            "(schedule, summary, graph for consolidation plans); without it the sections\n"
-           "checked in the plan's report options.\n";
+           "checked in the plan's report options.\n"
+           "convert turns the DEBTS.DAT or DEBTS3.DAT of an earlier release into a new data file;\n"
+           "it never replaces an existing OUT.dat.\n";
 }
 
 std::string versionText() {
@@ -157,7 +161,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     if (files.size() < wanted) {
         return fail(wanted == 1 ? "missing data file for " + name
                                 : "missing " + std::string(files.empty() ? "data file and " : "") +
-                                      (name == "export" ? "OUT.dbt" : "IN.dbt") + " for " + name);
+                                      (name == "export"    ? "OUT.dbt"
+                                       : name == "convert" ? "OUT.dat"
+                                                           : "IN.dbt") +
+                                      " for " + name);
     }
     if (files.size() > wanted)
         return fail("unexpected argument '" + files[wanted] + "'");

@@ -6,6 +6,7 @@
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
+//   debtplan convert OLDFILE OUT.dat   (DEBTS.DAT or DEBTS3.DAT of an earlier release)
 //   debtplan --help      (also after a command: the usage, nothing else is done)
 //   debtplan --version
 // Options may stand anywhere after the command, as "--plan N" or "--plan=N"; "--" ends
@@ -19,12 +20,12 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report };
+enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report, Convert };
 
 struct Command {
     CommandKind kind = CommandKind::Help;
     std::string dataFile;
-    std::string transferFile;  // OUT.dbt of export, IN.dbt of import
+    std::string transferFile;  // OUT.dbt of export, IN.dbt of import, OUT.dat of convert
     std::optional<int> plan;   // --plan; a number too large to be a record is INT_MAX
     ScheduleFormat format = ScheduleFormat::Json;
     std::string pdfFile;                  // --pdf of report

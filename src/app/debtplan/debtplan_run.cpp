@@ -4,6 +4,7 @@
 #include <string>
 
 #include "debtplan_args.h"
+#include "plan/old_data_files.h"
 #include "plan/plan_file_io.h"
 #include "plan/plan_file_store.h"
 #include "plan/plan_transfer.h"
@@ -122,6 +123,23 @@ int report(const Command& c, std::ostream& out, std::ostream& err) {
     return runReportCommand(rec, plan::loadedDebtCount(rec), request, out, err);
 }
 
+// Converts the data file of an earlier release (the format follows its name) and lists
+// the plans of the new file.
+int convertOld(const Command& c, std::ostream& out, std::ostream& err) {
+    const std::optional<plan::OldFormat> format = plan::oldFormatOfName(c.dataFile);
+    if (!format)
+        return failWith(err, "cannot tell the format of " + c.dataFile +
+                                 ": an old data file is named DEBTS.DAT or DEBTS3.DAT");
+    const plan::ConversionResult result = plan::convertOldFile(*format, c.dataFile, c.transferFile);
+    if (!result.ok)
+        return failWith(err, "cannot convert " + c.dataFile + ": " + result.error);
+    if (result.records == 0)
+        return failWith(err, c.dataFile + " holds no complete plan record; nothing was written");
+    for (const auto& entry : plan::PlanFileStore(c.transferFile).LoadInClients())
+        out << entry.recordNumber << '\t' << oneLine(entry.planName) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -149,6 +167,8 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
                 return schedule(c, out, err);
             case CommandKind::Report:
                 return report(c, out, err);
+            case CommandKind::Convert:
+                return convertOld(c, out, err);
         }
     } catch (const std::exception& e) {
         return failWith(err, e.what());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../plan/old_data_fixtures.h"
 #include "../../plan/plan_test_helpers.h"
 #include "fake_schedule_command.h"
 #include "temp_home.h"
@@ -240,6 +241,28 @@ TEST_F(DebtplanTest, DoubleDashEndsTheOptions) {
     const Outcome r = run({"list", "--", path("--odd.dat")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "0\tPlan 0\n");
+}
+
+TEST_F(DebtplanTest, ConvertWritesTheOldPlansInTheirOrderAndNeverReplacesAFile) {
+    writeFile(path("debts.dat"), old_data_testing::oldestRecord("Oldest one", {"Car"}) +
+                                     old_data_testing::oldestRecord("Oldest two", {"Boat"}));
+    Outcome r = run({"convert", "@debts.dat", "@new.dat"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0\tOldest one\n1\tOldest two\n");
+    EXPECT_EQ(run({"list", "@new.dat"}).out, r.out);
+
+    writeFile(path("DEBTS3.DAT"), old_data_testing::debts3Record("Three"));
+    const std::string before = readFile(path("new.dat"));
+    r = run({"convert", "@DEBTS3.DAT", "@new.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("debtplan: cannot convert ", 0), 0u) << r.err;
+    EXPECT_EQ(readFile(path("new.dat")), before);
+
+    writeFile(path("plans.bin"), old_data_testing::debts3Record("Three"));
+    r = run({"convert", "@plans.bin", "@other.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(path("other.dat")));
+    EXPECT_EQ(run({"convert", "@DEBTS3.DAT"}).status, 2);
 }
 
 }  // namespace
