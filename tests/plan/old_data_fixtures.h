@@ -59,13 +59,22 @@ inline std::string oldestRecord(const std::string& name, std::initializer_list<c
     return r.bytes();
 }
 
-// A 3.x record named `name` of version `version` with `debtCount` debts "Old n".
+// A 3.x record named `name` of version `version` with `debtCount` debts "Old n", its
+// choices in their ranges as a release of that format wrote them.
 inline std::string debts3Record(const std::string& name, const std::string& version = "3.5",
                                 int debtCount = 1) {
     OldRecordBytes r(kDebts3Size);
     r.text(0, version).text(188, name).word(251, static_cast<std::uint16_t>(debtCount));
-    for (int k = 1; k <= debtCount; ++k)
+    r.word(88, 1).word(90, 6).word(92, 2003).word(94, 1).word(105, 1).word(107, 60);
+    r.number(109, 100).number(117, 8).word(125, 1).word(249, 1).number(7803, 24);
+    r.word(13128, 1).word(13130, 1).word(13132, 7).word(13137, 5);
+    for (int k = 1; k <= 50; ++k)
+        r.word(debts3Debt(k) + 95, 1).word(debts3Debt(k) + 97, 1).word(debts3Debt(k) + 99, 1);
+    for (int k = 1; k <= debtCount; ++k) {
         r.text(debts3Debt(k), "Old " + std::to_string(k));
+        r.number(debts3Debt(k) + 22, 25).number(debts3Debt(k) + 31, 50).number(debts3Debt(k) + 39, 1000);
+        r.number(debts3Debt(k) + 47, 12).word(debts3Debt(k) + 95, static_cast<std::uint16_t>(k));
+    }
     return r.bytes();
 }
 
