@@ -5,6 +5,7 @@
 #include "app/common/environment_text.h"
 #include "app/common/folders.h"
 #include "app/common/locale_numbers.h"
+#include "app/common/utf8_text.h"
 
 namespace settings {
 
@@ -79,19 +80,6 @@ std::string productSubKey(const char* section) {
 
 }  // namespace
 
-std::string cutToCharacters(const std::string& text, std::size_t maxChars) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Count the bytes that start a character (not UTF-8 continuation bytes).
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == maxChars)
-                return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
-
 // Moves one section's keys between the fields and the open store, in catalogue order,
 // the same code serving for loading and for saving.
 class SectionExchange {
@@ -118,7 +106,7 @@ class SectionExchange {
         if (loading_) {
             c_.GetPrefString(section_, key, field, def);
             if (maxChars > 0)
-                field = cutToCharacters(field, maxChars);
+                field = app::utf8Left(field, maxChars);
         } else {
             c_.SetPrefString(section_, key, field);
         }
@@ -356,19 +344,19 @@ void TConfigManager::exchangeReportsForm(SectionExchange& io) {
 }
 
 void TConfigManager::exchangeBudgetForm(SectionExchange& io) {
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string n = std::to_string(i + 1);
         io.text("Obligation Item " + n, ObligationItem[i], "", kBudgetNameLength);
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string key = "Obligation Payment " + std::to_string(i + 1);
         io.number(key, ObligationPayment[i], "0", false, key + " ");
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string n = std::to_string(i + 1);
         io.text("Budget Item " + n, BudgetItem[i], "", kBudgetNameLength);
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string key = "Budget Payment " + std::to_string(i + 1);
         io.number(key, BudgetPayment[i], "0", false, key + " ");
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "plan/client_rec.h"
 #include "platform/locale_info.h"
 #include "settings/config_base.h"
 
@@ -44,7 +45,6 @@ enum SettingsSection : int {
     kRootSection = 11,
 };
 
-inline constexpr int kBudgetLines = 40;
 inline constexpr int kExtraPaymentMonths = 360;
 inline constexpr std::size_t kBudgetNameLength = 17;
 inline constexpr std::size_t kAgentLength = 60;
@@ -148,10 +148,10 @@ class TConfigManager : public TConfigBase {
     // 14.
     double ZoomPercentage = 0;
     // 15. default budget of a new plan
-    std::array<std::string, kBudgetLines> ObligationItem;  // at most 17 characters each
-    std::array<double, kBudgetLines> ObligationPayment{};
-    std::array<std::string, kBudgetLines> BudgetItem;
-    std::array<double, kBudgetLines> BudgetPayment{};
+    std::array<std::string, plan::kBudgetLines> ObligationItem;  // at most 17 characters each
+    std::array<double, plan::kBudgetLines> ObligationPayment{};
+    std::array<std::string, plan::kBudgetLines> BudgetItem;
+    std::array<double, plan::kBudgetLines> BudgetPayment{};
     bool BudgetAutoCalc = false;
     double BudgetMonthlyIncome = 0;
     // 16. element 0 is "Save or Invest ", elements 1..360 the default extra payments
@@ -191,9 +191,5 @@ class TConfigManager : public TConfigBase {
 
     platform::LocaleInfo locale_;
 };
-
-// Cuts a UTF-8 text to `maxChars` characters (each stands for one byte of the code page
-// the plan records use).
-std::string cutToCharacters(const std::string& text, std::size_t maxChars);
 
 }  // namespace settings
