@@ -9,26 +9,10 @@
 
 namespace settings {
 
-const std::array<const char*, kReportSectionFonts> kReportFontPrefixes = {
-    "FontElimOverviewHeader",     "FontElimOverviewBody",     "FontElimOverviewTotals",
-    "FontElimMonthPayOnlyHeader", "FontElimMonthPayOnlyBody", "FontElimMonthPayOnlyTotals",
-    "FontElimMonthPayBalHeader",  "FontElimMonthPayBalBody",  "FontElimMonthPayBalTotals",
-    "FontElimDailyPayOnlyHeader", "FontElimDailyPayOnlyBody", "FontElimDailyPayOnlyTotals",
-    "FontElimDailyPayBalHeader",  "FontElimDailyPayBalBody",  "FontElimDailyPayBalTotals",
-    "FontElimSummaryHeader",      "FontElimSummaryBody",      "FontElimSummaryTotals",
-    "FontElimCalendarHeader",     "FontElimCalendarBody",     "FontElimCalendarTotals",
-    "FontElimMoneySaveHeader",    "FontElimMoneySaveBody",    "FontElimMoneySaveTotals",
-    "FontElimTimeSaveHeader",     "FontElimTimeSaveBody",     "FontElimTimeSaveTotals",
-    "FontElimPrincIntHeader",     "FontElimPrincIntBody",     "FontElimPrincIntTotals",
-    "FontConScheduleHeader",      "FontConScheduleBody",      "FontConScheduleTotals",
-    "FontConSummaryHeader",       "FontConSummaryBody",       "FontConSummaryTotals",
-    "FontConGraphicHeader",       "FontConGraphicBody",       "FontConGraphicTotals",
-};
-
 namespace {
 
-constexpr std::int32_t kDarkRed = 128;   // 0x00000080
-constexpr std::int32_t kNavy = 8388608;  // 0x00800000
+using report_font_colors::kDarkRed;
+using report_font_colors::kNavy;
 const char* const kTahoma = "Tahoma";
 
 TFontRec font(const char* name, bool bold, bool italic, std::int32_t color, std::int32_t size) {
@@ -39,39 +23,6 @@ TFontRec font(const char* name, bool bold, bool italic, std::int32_t color, std:
     f.Style =
         static_cast<std::uint8_t>((bold ? TFontRec::kBold : 0) | (italic ? TFontRec::kItalic : 0));
     return f;
-}
-
-// Defaults of the report section fonts, in the order of kReportFontPrefixes.
-const std::array<TFontRec, kReportSectionFonts>& reportFontDefaults() {
-    static const std::array<TFontRec, kReportSectionFonts> defaults = {
-        font(kTahoma, true, false, 0, 12),         font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // overview
-        font(kTahoma, true, false, 0, 10),         font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 9),  // monthly payment only
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 8),
-        font(kTahoma, true, false, 0, 8),  // monthly payment and balance
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 10),  // daily payment only
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 10),  // daily payment and balance
-        font(kTahoma, true, false, 0, 8),          font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 11),  // summary
-        font(kTahoma, true, false, 0, 11),         font("Lucida Console", true, true, 0, 11),
-        font(kTahoma, false, false, kDarkRed, 8),  // calendar
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // money savings graph
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // time saving graph
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // principal and interest graph
-        font(kTahoma, true, false, 0, 11),         font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, kNavy, 12),  // consolidation schedule
-        font(kTahoma, true, false, 0, 11),         font(kTahoma, false, false, 0, 11),
-        font(kTahoma, true, false, kDarkRed, 12),  // consolidation summary
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 10),
-        font(kTahoma, true, false, kDarkRed, 11),  // consolidation graphic
-    };
-    return defaults;
 }
 
 std::string productSubKey(const char* section) {
@@ -197,8 +148,8 @@ TConfigManager::TConfigManager(platform::Registry& registry, platform::MessageBo
     : TConfigBase(registry, boxes, std::move(program)), locale_(std::move(locale)) {}
 
 TFontRec& TConfigManager::reportFont(const std::string& prefix) {
-    for (std::size_t i = 0; i < kReportFontPrefixes.size(); ++i) {
-        if (prefix == kReportFontPrefixes[i])
+    for (std::size_t i = 0; i < kReportFontCatalogue.size(); ++i) {
+        if (prefix == kReportFontCatalogue[i].prefix)
             return ReportFonts[i];
     }
     throw std::out_of_range("no report font " + prefix);
@@ -318,9 +269,9 @@ void TConfigManager::exchangeReportFonts(SectionExchange& io) {
     io.font("CustomHeader Font", CustomHeaderFont, font(kTahoma, false, false, kNavy, 18));
     io.font("PermFooter Font", PermFooterFont, font(kTahoma, false, false, kNavy, 14));
     io.font("TempFooter Font", TempFooterFont, font(kTahoma, false, false, kDarkRed, 14));
-    const auto& defaults = reportFontDefaults();
-    for (std::size_t i = 0; i < kReportFontPrefixes.size(); ++i) {
-        io.font(kReportFontPrefixes[i], ReportFonts[i], defaults[i]);
+    for (std::size_t i = 0; i < kReportFontCatalogue.size(); ++i) {
+        const ReportFontDefault& d = kReportFontCatalogue[i];
+        io.font(d.prefix, ReportFonts[i], font(d.face, d.bold, d.italic, d.color, d.size));
     }
 }
 

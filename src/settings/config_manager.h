@@ -12,6 +12,7 @@
 #include "plan/client_rec.h"
 #include "platform/locale_info.h"
 #include "settings/config_base.h"
+#include "settings/report_fonts/report_font_catalogue.h"
 
 namespace settings {
 
@@ -48,10 +49,6 @@ enum SettingsSection : int {
 inline constexpr int kExtraPaymentMonths = 360;
 inline constexpr std::size_t kBudgetNameLength = 17;
 inline constexpr std::size_t kAgentLength = 60;
-inline constexpr int kReportSectionFonts = 39;
-
-// The report section font prefixes in declaration and load order.
-extern const std::array<const char*, kReportSectionFonts> kReportFontPrefixes;
 
 class SectionExchange;
 
@@ -123,7 +120,7 @@ class TConfigManager : public TConfigBase {
     // 8.
     std::int32_t TimedDebtElimReportFontsIdx = 0;
     std::int32_t ConsolidationReportFontsIdx = 0;
-    // 9. report section fonts in the order of kReportFontPrefixes
+    // 9. report section fonts in the order of kReportFontCatalogue
     std::array<TFontRec, kReportSectionFonts> ReportFonts;
     // 10. graph and calculator colours and patterns
     std::int32_t CurrentPlanColor = 0, CurrentPlanPattern = 0;
