@@ -1,9 +1,9 @@
 #pragma once
 
 // The one interface through which every part of the program shows a message box.
-// It uses the standard library only, so the plan, calculation and settings code can
-// report problems without knowing about windows. Texts are UTF-8; "\r\n" inside a
-// text is shown as a line break.
+// It uses the standard library only. The plan file store and the calculations do not
+// use it: they return their messages as values (platform/box_message.h) for the window
+// to show. Texts are UTF-8; "\r\n" inside a text is shown as a line break.
 
 #include <optional>
 #include <string>
