@@ -33,7 +33,7 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the box modally and returns the button the user chose. Closing the box
     // without a button counts as Cancel where the set has one, else as No or Ok.
@@ -58,9 +58,8 @@ inline void showMessage(MessageBoxes& boxes, const BoxMessage& message,
 }
 
 // Convenience: a question with the given buttons.
-inline MsgAnswer ask(MessageBoxes& boxes, std::string caption, std::string text,
-                     MsgButtons buttons, MsgIcon icon = MsgIcon::Question,
-                     WindowHandle owner = nullptr,
+inline MsgAnswer ask(MessageBoxes& boxes, std::string caption, std::string text, MsgButtons buttons,
+                     MsgIcon icon = MsgIcon::Question, WindowHandle owner = nullptr,
                      std::optional<MsgAnswer> defaultButton = std::nullopt) {
     MessageBoxRequest r;
     r.caption = std::move(caption);

@@ -131,7 +131,8 @@ TEST(TypedTextTest, SignedAmounts) {
     EXPECT_EQ(app::readSignedAmount("", us), 0.0);
     EXPECT_EQ(app::readSignedAmount(" $1,234.50 ", us), 1234.5);
     EXPECT_EQ(app::readSignedAmount("1.234,50 \xE2\x82\xAC", de), 1234.5);
-    EXPECT_EQ(app::readSignedAmount("1,5.0", us), 15.0);  // commas are grouping, wherever they stand
+    EXPECT_EQ(app::readSignedAmount("1,5.0", us),
+              15.0);  // commas are grouping, wherever they stand
     EXPECT_EQ(app::readSignedAmount("12a", us), std::nullopt);
     EXPECT_EQ(app::readSignedAmount("-5", us), -5.0);
 }
