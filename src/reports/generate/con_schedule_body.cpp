@@ -1,6 +1,8 @@
 // DoSchedule: the consolidated loan month by month. Columns in elevenths of the print
 // width: "#" 1, period 2, payment, interest, principal and balance 2 each.
 
+#include <algorithm>
+
 #include "calc/amount_format.h"
 #include "calc/rounding.h"
 #include "reports/generate/consolidation_bodies.h"
@@ -73,16 +75,24 @@ void ConScheduleBody::printHeading(ReportEngine& e) const {
     e.newLine();
 
     e.restoreFont(slot::kTotals);
-    e.clearTabs();
-    for (int half = 0; half < 2; ++half)
-        e.setTab(std::nullopt, Justify::Left, r.PrintWidth / 2, ReportFrame::kCellMargin,
-                 border::kNone, 0);
     std::string balance = "Loan Balance of " + r.totalsMoney(loan.NewLoanBalance);
     if (p.ConFee > 0)
         balance += "  (Includes " + r.totalsMoney(p.ConFee) + " Fee)";
-    r.printRow(e,
-               {balance, newRateNumber(r) + (newRateIsEffective(r) ? "% Annual Effective Rate"
-                                                                   : "% Annual Percentage Rate")});
+    const std::string rate =
+        newRateNumber(r) +
+        (newRateIsEffective(r) ? "% Annual Effective Rate" : "% Annual Percentage Rate");
+    // Two halves; a balance with its fee that is wider than its half takes the room the
+    // rate leaves, rather than losing its end.
+    const double margins = 2 * ReportFrame::kCellMargin;
+    double left = r.PrintWidth / 2;
+    const double needed = e.textWidth(balance) + margins;
+    if (needed > left)
+        left = std::max(left, std::min(needed, r.PrintWidth - e.textWidth(rate) - margins));
+    e.clearTabs();
+    e.setTab(std::nullopt, Justify::Left, left, ReportFrame::kCellMargin, border::kNone, 0);
+    e.setTab(std::nullopt, Justify::Left, r.PrintWidth - left, ReportFrame::kCellMargin,
+             border::kNone, 0);
+    r.printRow(e, {balance, rate});
 
     e.restoreFont(slot::kHeader);
     e.setShadeColor(r.settings().gridHeaderShadeColor);

@@ -139,7 +139,8 @@ bool ConSummaryBody::printPage(ReportEngine& e) {
                  months(loan.DebtCurMonths[i])});
             printed = true;
         }
-        e.restoreFont(slot::kTotals);
+        // The totals rows keep the rows' font, so that their figures fit the same cells.
+        e.restoreFont(slot::kBody);
         if (printed && !r.RoomFor(e, 2))
             return false;
         printTotals(e);

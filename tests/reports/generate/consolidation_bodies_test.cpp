@@ -246,17 +246,27 @@ TEST(ConSchedule, MonthRowsAndTotalsShowTheLoanFigures) {
                      grid(L.LoanCumPaid[12] - L.LoanCumInterest[12]), grid(L.LoanBal[12])}));
 }
 
+// Characters wide enough that the balance with its fee no longer fits its half of the line,
+// while the balance and the rate still fit the line together.
+const TextMeasurer& wideHeading() {
+    static const FixedWidthMeasurer measurer(1.0 / 140);
+    return measurer;
+}
+
 TEST(ConSchedule, HeadingOfEveryPageShowsTheBalanceFeeAndRate) {
     const struct {
         double fee;
         int rateKind;
+        const TextMeasurer* measurer;
         const char* balance;
         const char* rate;
     } cases[] = {
-        {0, 1, "Loan Balance of $2,000.00", "8.0000% Annual Percentage Rate"},
-        {150, 1, "Loan Balance of $2,150.00  (Includes $150.00 Fee)",
+        {0, 1, &thin(), "Loan Balance of $2,000.00", "8.0000% Annual Percentage Rate"},
+        {150, 1, &thin(), "Loan Balance of $2,150.00  (Includes $150.00 Fee)",
          "8.0000% Annual Percentage Rate"},
-        {0, 2, "Loan Balance of $2,000.00", "8.0000% Annual Effective Rate"},
+        {150, 1, &wideHeading(), "Loan Balance of $2,150.00  (Includes $150.00 Fee)",
+         "8.0000% Annual Percentage Rate"},
+        {0, 2, &thin(), "Loan Balance of $2,000.00", "8.0000% Annual Effective Rate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
@@ -264,7 +274,8 @@ TEST(ConSchedule, HeadingOfEveryPageShowsTheBalanceFeeAndRate) {
         terms.months = 60;
         terms.fee = c.fee;
         terms.rateKind = c.rateKind;
-        const ConRun r = runLoan(loanPlan(kTwoDebts, terms, {&plan::TClientRec::ConRptSchedule}));
+        const ConRun r =
+            runLoan(loanPlan(kTwoDebts, terms, {&plan::TClientRec::ConRptSchedule}), *c.measurer);
         const PageStream& pages = r.run.pages;
         ASSERT_GT(pages.pageCount(), 1u);
         for (const Page& page : pages.pages()) {
@@ -367,6 +378,20 @@ TEST(ConSummary, DebtRowsTotalsAndConsolidationRow) {
     EXPECT_EQ(lineOf(pages, "Consolidation"),
               (Lines{"Consolidation", "$2,450.50", "$135.00", "7.2500% Eff", grid(L.NewTotalPaid),
                      grid(L.NewTotalInterest), std::to_string(L.NewLoanMonths)}));
+}
+
+TEST(ConSummary, TotalsRowsHoldTheirFiguresWholeWhereTheDebtRowsDo) {
+    // Characters just narrow enough for "$20,000.00" in the 1-unit balance cell in the
+    // rows' font (11 points), not in the totals font (12 points).
+    const FixedWidthMeasurer measurer(1.0 / 128);
+    LoanTerms terms;
+    terms.method = calc::kConAutomatic;
+    const ConRun r = runLoan(loanPlan({{"Card", 12000, 600, 19.9, 5}, {"Loan", 8000, 500, 9, 9}},
+                                      terms, {&plan::TClientRec::ConRptSummary}),
+                             measurer);
+    EXPECT_EQ(lineOf(r.run.pages, "Card")[1], "$12,000.00");
+    EXPECT_EQ(lineOf(r.run.pages, "Totals")[1], "$20,000.00");
+    EXPECT_EQ(lineOf(r.run.pages, "Consolidation")[1], "$20,000.00");
 }
 
 TEST(ConSummary, BoxLinesFollowTheSavingsFeeMonthsAndPayment) {
