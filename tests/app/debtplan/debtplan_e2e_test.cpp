@@ -71,6 +71,24 @@ class DebtplanProgram : public ::testing::Test {
                    : static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
     }
 
+    // Each sample plan's record number with its `debtplan schedule` JSON.
+    struct SamplePlan {
+        std::string number;
+        QJsonObject schedule;
+    };
+    std::vector<SamplePlan> sampleSchedules() {
+        std::vector<SamplePlan> plans;
+        for (int k = 0; k < samplePlanCount(); ++k) {
+            const std::string number = std::to_string(k);
+            const Result json =
+                run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
+            EXPECT_EQ(json.status, 0) << "plan " << k << ": " << json.err;
+            plans.push_back(
+                {number, QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()});
+        }
+        return plans;
+    }
+
     testing_support::TempDir dir;
 };
 
@@ -320,17 +338,9 @@ std::string collapsed(const std::string& text) {
 // figures that follow from `debtplan schedule`: per debt the proposed months and interest
 // against the current plan, and the totals.
 TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
-    const int plans = samplePlanCount();
-    ASSERT_GT(plans, 0);
     int checked = 0;
-    for (int k = 0; k < plans; ++k) {
-        SCOPED_TRACE("plan " + std::to_string(k));
-        const std::string number = std::to_string(k);
-        const Result json =
-            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
-        ASSERT_EQ(json.status, 0) << json.err;
-        const QJsonObject doc =
-            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
         if (field(doc, "reduction_plan").toInt() == 2)
             continue;
         const std::string pdf = path("compare" + number + ".pdf");
@@ -427,16 +437,9 @@ std::string yearsAndMonths(int months) {
 // The consolidation sample's report shows every month of the new loan with the figures of
 // `debtplan schedule`, the summary's rows and totals, and the graph's totals lines.
 TEST_F(DebtplanProgram, ReportOfTheConsolidationPlanShowsItsLoanSummaryAndGraph) {
-    const int plans = samplePlanCount();
     int checked = 0;
-    for (int k = 0; k < plans; ++k) {
-        SCOPED_TRACE("plan " + std::to_string(k));
-        const std::string number = std::to_string(k);
-        const Result json =
-            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
-        ASSERT_EQ(json.status, 0) << json.err;
-        const QJsonObject doc =
-            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
         if (field(doc, "reduction_plan").toInt() != 2)
             continue;
         const QJsonObject con = field(doc, "consolidation").toObject();

@@ -19,26 +19,17 @@
 namespace reports {
 namespace {
 
+using reports_test::compact;
+using reports_test::count;
 using reports_test::DebtSpec;
+using reports_test::lineOf;
 using reports_test::pageContains;
 using reports_test::pageHas;
 using reports_test::planWith;
 using reports_test::textsOf;
+using reports_test::thin;
 using Lines = std::vector<std::string>;
 using Flag = std::uint8_t plan::TClientRec::*;
-
-// Narrow enough that every cell holds its text whole.
-const TextMeasurer& thin() {
-    static const FixedWidthMeasurer measurer(1.0 / 200);
-    return measurer;
-}
-
-// Lines about as high as those of the real fonts (a 10-point line 1/8 inch), for the graph,
-// whose layout is fixed in inches.
-const TextMeasurer& compact() {
-    static const FixedWidthMeasurer measurer(1.0 / 200, 1.0 / 80);
-    return measurer;
-}
 
 struct LoanTerms {
     int method = calc::kConSpecifyTerm;
@@ -93,38 +84,6 @@ std::string grid(double v) {
 bool allDigits(const std::string& s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
-// The texts on the line of the n-th text `first` of the report, left to right.
-Lines lineOf(const PageStream& pages, const std::string& first, int n = 0) {
-    for (const Page& page : pages.pages()) {
-        for (const TextOp* t : page.texts()) {
-            if (t->text != first || n-- > 0)
-                continue;
-            std::vector<const TextOp*> line;
-            for (const TextOp* o : page.texts()) {
-                if (std::abs(o->baseline - t->baseline) < 1e-9)
-                    line.push_back(o);
-            }
-            std::stable_sort(line.begin(), line.end(), [](const TextOp* a, const TextOp* b) {
-                return a->left() < b->left();
-            });
-            Lines texts;
-            for (const TextOp* o : line)
-                texts.push_back(o->text);
-            return texts;
-        }
-    }
-    return {"<no line starting " + first + ">"};
-}
-
-int count(const PageStream& pages, const std::string& text) {
-    int n = 0;
-    for (const Page& page : pages.pages()) {
-        for (const TextOp* t : page.texts())
-            n += t->text == text ? 1 : 0;
-    }
-    return n;
 }
 
 // Nothing of the body stands at or below the footer's blank line above the page number.
@@ -518,14 +477,7 @@ bool isLegend(const RectOp& r) {
 
 // The filled bars of a colour, outside the legend, in drawing order.
 std::vector<RectOp> barsOf(const Page& page, Color color) {
-    std::vector<RectOp> bars;
-    for (const DrawOp& op : page.ops) {
-        if (const auto* r = std::get_if<RectOp>(&op)) {
-            if (r->brush && r->brush->color == color && !isLegend(*r))
-                bars.push_back(*r);
-        }
-    }
-    return bars;
+    return reports_test::filledRects(page, color, isLegend);
 }
 
 TEST(ConGraph, GapGrowsWithTheLinesLeft) {
