@@ -305,6 +305,34 @@ TEST(ConSchedule, LastPartYearTotalsThatDoNotFitStandBelowTheNextHeading) {
     EXPECT_GT(carried, 0);
 }
 
+TEST(ConReport, LoanThatCannotBeComputedGivesItsMessageAndNoPages) {
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        const char* says;
+    } cases[] = {
+        {"term of 0 months", {calc::kConSpecifyTerm, 0, 0, 8, 1, 0}, "0 months"},
+        {"payment below the first interest",
+         {calc::kConSpecifyPayment, 0, 10, 12, 1, 0},
+         "never be repaid"},
+        {"fee making it longer than 360 months",
+         {calc::kConSpecifyPayment, 0, 11, 6, 1, 100},
+         "not paid off within 360 months"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // 1800 at 6 % with 11.00 a month takes 342 months; a fee of 100 makes it 400.
+        TfrmReport2 report(
+            loanPlan({{"Card", 1800, 60, 19.9, 5}}, c.terms,
+                     {&plan::TClientRec::ConRptSchedule, &plan::TClientRec::ConRptSummary,
+                      &plan::TClientRec::ConRptGraph}));
+        const auto run = reports_test::runReport(report, thin());
+        EXPECT_EQ(run.result.outcome, ReportOutcome::CalcFailed);
+        EXPECT_NE(run.result.message.find(c.says), std::string::npos) << run.result.message;
+        EXPECT_EQ(run.pages.pageCount(), 0u);
+    }
+}
+
 // ---------------------------------------------------------------- Summary
 
 TEST(ConSummary, DebtRowsTotalsAndConsolidationRow) {
