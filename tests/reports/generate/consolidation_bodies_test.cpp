@@ -262,44 +262,52 @@ TEST(ConSchedule, HeadingOfEveryPageShowsTheBalanceFeeAndRate) {
 
 TEST(ConSchedule, LastPartYearTotalsThatDoNotFitStandBelowTheNextHeading) {
     // A 360-month loan from May with calendar years: the part year of months 357..360.
-    // Across top margins the last page fills differently; where the totals do not fit,
-    // the next page holds only the heading and the totals of month 360.
+    // The top margin shifts how full the last page is; where the totals no longer fit,
+    // the next page holds only the heading and the totals, those of month 360. With
+    // cumulative values there are no totals, and never a page without month rows.
     LoanTerms terms;
     terms.months = 360;
     terms.rate = 6;
     ReportInputs in =
         loanPlan({{"Home", 90000, 700, 7, 5}}, terms, {&plan::TClientRec::ConRptSchedule}, 5);
+    const auto hasMonthRows = [](const Page& page) {
+        const Lines texts = textsOf(page);
+        return std::any_of(texts.begin(), texts.end(), allDigits);
+    };
     int carried = 0;
     for (int step = 0; step < 40; ++step) {
         in.settings.topMargin = 0.5 + 0.05 * step;
+        SCOPED_TRACE(in.settings.topMargin);
         const ConRun r = runLoan(in);
         const calc::ConsolidationResult& L = r.loan;
         ASSERT_EQ(L.NewLoanMonths, 360);
         const PageStream& pages = r.run.pages;
         const Page& last = pages.page(pages.pageCount());
-        const auto texts = textsOf(last);
-        const bool rowsOnLast = std::any_of(texts.begin(), texts.end(), allDigits);
-        ASSERT_TRUE(pageHas(last, "Year End Total")) << in.settings.topMargin;
-        EXPECT_EQ(lineOf(pages, "Cumulative Total", count(pages, "Cumulative Total") - 1),
+        for (std::size_t p = 1; p < pages.pageCount(); ++p)
+            EXPECT_TRUE(hasMonthRows(pages.page(p))) << "page " << p;
+        double paid = 0, interest = 0;
+        for (std::size_t i = 356; i < 360; ++i) {
+            paid = calc::RoundToCents(paid + L.LoanPay[i]);
+            interest = calc::RoundToCents(interest + L.LoanInterest[i]);
+        }
+        const int totals = count(pages, "Year End Total");
+        EXPECT_EQ(lineOf(pages, "Year End Total", totals - 1),
+                  (Lines{"Year End Total", grid(paid), grid(interest), grid(paid - interest)}));
+        EXPECT_EQ(lineOf(pages, "Cumulative Total", totals - 1),
                   (Lines{"Cumulative Total", grid(L.LoanCumPaid[359]), grid(L.LoanCumInterest[359]),
                          grid(L.LoanCumPaid[359] - L.LoanCumInterest[359])}));
-        if (!rowsOnLast) {
+        EXPECT_TRUE(pageHas(last, "Year End Total"));
+        if (!hasMonthRows(last)) {
             ++carried;
             EXPECT_TRUE(pageHas(last, "Consolidated Loan Schedule"));
             EXPECT_TRUE(pageHas(last, "Paymt"));
         }
-        // Every page but such a last one holds month rows.
-        for (std::size_t p = 1; p < pages.pageCount(); ++p) {
-            const auto t2 = textsOf(pages.page(p));
-            EXPECT_TRUE(std::any_of(t2.begin(), t2.end(), allDigits)) << "page " << p;
-        }
-        // With cumulative values there are no totals, so never a page of its own for them.
+
         ReportInputs cum = in;
         cum.plan.CumulativeValues = 1;
         const ConRun c = runLoan(cum);
-        const auto lastTexts = textsOf(c.run.pages.page(c.run.pages.pageCount()));
-        EXPECT_TRUE(std::any_of(lastTexts.begin(), lastTexts.end(), allDigits))
-            << in.settings.topMargin;
+        for (const Page& page : c.run.pages.pages())
+            EXPECT_TRUE(hasMonthRows(page));
         EXPECT_EQ(count(c.run.pages, "Year End Total"), 0);
     }
     EXPECT_GT(carried, 0);
