@@ -9,8 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -71,6 +73,24 @@ class DebtplanProgram : public ::testing::Test {
         return list.status != 0
                    ? 0
                    : static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    }
+
+    // Each sample plan's record number with its `debtplan schedule` JSON.
+    struct SamplePlan {
+        std::string number;
+        QJsonObject schedule;
+    };
+    std::vector<SamplePlan> sampleSchedules() {
+        std::vector<SamplePlan> plans;
+        for (int k = 0; k < samplePlanCount(); ++k) {
+            const std::string number = std::to_string(k);
+            const Result json =
+                run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
+            EXPECT_EQ(json.status, 0) << "plan " << k << ": " << json.err;
+            plans.push_back(
+                {number, QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()});
+        }
+        return plans;
     }
 
     testing_support::TempDir dir;
@@ -248,7 +268,7 @@ TEST_F(DebtplanProgram, ReportPdfShowsTheScheduleFigures) {
         const Result csv =
             run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
         if (csv.out.rfind("month,payment,", 0) == 0)
-            continue;  // the consolidation plan: its report bodies come later
+            continue;  // the consolidation plan: its own report below
         const CsvSchedule schedule = parseScheduleCsv(csv.out);
         ASSERT_FALSE(schedule.names.empty());
         const std::string pdf = path("plan" + number + ".pdf");
@@ -354,17 +374,9 @@ std::string collapsed(const std::string& text) {
 // figures that follow from `debtplan schedule`: per debt the proposed months and interest
 // against the current plan, and the totals.
 TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
-    const int plans = samplePlanCount();
-    ASSERT_GT(plans, 0);
     int checked = 0;
-    for (int k = 0; k < plans; ++k) {
-        SCOPED_TRACE("plan " + std::to_string(k));
-        const std::string number = std::to_string(k);
-        const Result json =
-            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
-        ASSERT_EQ(json.status, 0) << json.err;
-        const QJsonObject doc =
-            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
         if (field(doc, "reduction_plan").toInt() == 2)
             continue;
         const std::string pdf = path("compare" + number + ".pdf");
@@ -444,6 +456,107 @@ TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
     EXPECT_GE(checked, 3);
 }
 
+// "2 YEARS and 3 MONTHS", as the consolidation pages write a number of months.
+std::string yearsAndMonths(int months) {
+    const int y = months / 12;
+    const int m = months % 12;
+    std::string text;
+    if (y > 0)
+        text = std::to_string(y) + (y == 1 ? " YEAR" : " YEARS");
+    if (y > 0 && m > 0)
+        text += " and ";
+    if (m > 0)
+        text += std::to_string(m) + (m == 1 ? " MONTH" : " MONTHS");
+    return text;
+}
+
+// The consolidation sample's report shows every month of the new loan with the figures of
+// `debtplan schedule`, the summary's rows and totals, and the graph's totals lines.
+TEST_F(DebtplanProgram, ReportOfTheConsolidationPlanShowsItsLoanSummaryAndGraph) {
+    int checked = 0;
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
+        if (field(doc, "reduction_plan").toInt() != 2)
+            continue;
+        const QJsonObject con = field(doc, "consolidation").toObject();
+        const std::string pdf = path("consolidation" + number + ".pdf");
+        const Result r = run({"report", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--pdf", pdf,
+                              "--sections", "schedule,summary,graph"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string text =
+            testing_support::pdfText(QString::fromStdString(pdf)).toStdString();
+        const std::string flat = collapsed(text);
+
+        // Month rows: the number, the date, then payment, interest, principal and balance,
+        // month by month or as running totals (the plan's "Cumulative Values").
+        std::map<int, std::vector<std::string>> rows;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            const auto line = words(text.substr(start, end - start));
+            start = end == std::string::npos ? text.size() : end + 1;
+            const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+            if (line.size() == 6 && std::all_of(line[0].begin(), line[0].end(), digit))
+                rows[std::stoi(line[0])] = std::vector<std::string>(line.begin() + 2, line.end());
+        }
+        const QJsonArray loan = field(con, "loan").toArray();
+        const int months = field(con, "new_loan_months").toInt();
+        ASSERT_EQ(loan.size(), months);
+        ASSERT_EQ(static_cast<int>(rows.size()), months);
+        const auto figures = [&](int m, bool cumulative) {
+            const QJsonObject month = loan[m - 1].toObject();
+            const double pay = field(month, cumulative ? "cum_paid" : "pay").toDouble();
+            const double interest =
+                field(month, cumulative ? "cum_interest" : "interest").toDouble();
+            return std::vector<std::string>{money(pay), money(interest), money(pay - interest),
+                                            money(field(month, "bal").toDouble())};
+        };
+        const bool cumulative = months > 1 && rows[2] == figures(2, true);
+        for (int m = 1; m <= months; ++m)
+            EXPECT_EQ(rows[m], figures(m, cumulative)) << "month " << m;
+        EXPECT_EQ(flat.find("Year End Total") != std::string::npos, !cumulative);
+
+        // Summary: each debt's current figures, the totals and the new loan.
+        for (const QJsonValue debt : field(con, "debts").toArray()) {
+            const QJsonObject d = debt.toObject();
+            const std::string tail = money(field(d, "cur_paid").toDouble()) + " " +
+                                     money(field(d, "cur_interest").toDouble()) + " " +
+                                     std::to_string(field(d, "cur_months").toInt());
+            EXPECT_NE(flat.find(tail), std::string::npos) << tail;
+        }
+        const auto amount = [&](const char* key) { return money(field(con, key).toDouble()); };
+        const auto count = [&](const char* key) { return std::to_string(field(con, key).toInt()); };
+        const std::string totals = "Totals " + amount("total_balance") + " " +
+                                   amount("total_cur_pay") + " " + amount("cur_total_paid") + " " +
+                                   amount("cur_total_interest") + " " + count("cur_max_months");
+        EXPECT_NE(flat.find(totals), std::string::npos) << totals;
+        const std::string newLoan = amount("new_total_paid") + " " + amount("new_total_interest") +
+                                    " " + count("new_loan_months");
+        EXPECT_NE(flat.find("Consolidation " + amount("new_loan_balance") + " " +
+                            amount("new_loan_payment")),
+                  std::string::npos);
+        EXPECT_NE(flat.find(newLoan), std::string::npos) << newLoan;
+        const double fee =
+            field(con, "new_loan_balance").toDouble() - field(con, "total_balance").toDouble();
+        const double savings = field(con, "interest_savings").toDouble();
+        EXPECT_NE(flat.find("Total savings of " + money(savings - fee) + "."), std::string::npos);
+        const int saved = field(con, "months_saved").toInt();
+        if (saved > 0) {
+            EXPECT_NE(flat.find("All debts paid off " + yearsAndMonths(saved) + " early."),
+                      std::string::npos);
+        }
+        // Graph.
+        EXPECT_NE(flat.find("Interest savings: " + money(savings)), std::string::npos);
+        EXPECT_NE(flat.find("Total savings: " + money(savings - fee)), std::string::npos);
+        EXPECT_NE(flat.find("Months to pay off debts with loan consolidation: " +
+                            count("new_loan_months")),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Report: Graph"), std::string::npos);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
 TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
     const std::string pdf = path("no.pdf");
     // "graph" and "schedule" name sections of consolidation plans only.
@@ -454,6 +567,15 @@ TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
         EXPECT_EQ(r.err.rfind("debtplan: ", 0), 0u) << r.err;
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+    // A plan that chooses no section, and no --sections: nothing to print.
+    plan::TClientRec none = plan_testing::namedPlan("Nothing chosen", 2);
+    none.RptOverview = none.RptSummary = none.RptMonthPayOnly = none.RptMonthPayBal = 0;
+    none.RptMoneySave = none.RptTimeSave = none.RptPrincInt = 0;
+    writeFile(path("none.dat"), plan_testing::bytesOf(none));
+    const Result r = run({"report", path("none.dat"), "--plan", "0", "--pdf", pdf});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("no report section"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
