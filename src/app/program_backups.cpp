@@ -66,7 +66,12 @@ plan::BackupOutcome ProgramBackups::backUp(bool onlyIfChanged) {
     look.color = config_.BackupMessageColor;
     look.alpha = config_.BackupMessageAlphaBlendValue;
     ui::TfrmBackingUp window(look, mainWindow_);
-    const plan::BackupOutcome outcome = plan::BackupDataFile(request, boxes_, &window);
+    // The questions have no owner window.
+    const auto ask = [this](const platform::BoxMessage& question) {
+        return platform::ask(boxes_, question.caption, question.text, platform::MsgButtons::YesNo,
+                             question.icon) == platform::MsgAnswer::Yes;
+    };
+    const plan::BackupOutcome outcome = plan::BackupDataFile(request, ask, &window);
     if (outcome == plan::BackupOutcome::Done) {
         config_.LastBackup = TodayAsDayCount();
         config_.SaveSettings(settings::kBackup);
@@ -117,7 +122,13 @@ void ProgramBackups::offerConversion(const std::string& dataFilePath) {
     conversion.programFolder = state_.ProgramFolder;
     conversion.programFilesFolder = GetSpecialFolder(0x26);
     conversion.displayName = state_.DisplayName;
-    plan::ConvertOldData(conversion, boxes_);
+    const plan::OldDataOutcome outcome =
+        plan::ConvertOldData(conversion, [this](const platform::BoxMessage& offer) {
+            return platform::ask(boxes_, offer.caption, offer.text, platform::MsgButtons::YesNo,
+                                 offer.icon) == platform::MsgAnswer::Yes;
+        });
+    if (outcome.error)
+        platform::showMessage(boxes_, *outcome.error);
 }
 
 }  // namespace app

@@ -24,10 +24,9 @@ std::string quoted(const std::string& path) {
 }
 
 // The three questions of a failing backup step; true for "Yes".
-bool askBackupQuestion(platform::MessageBoxes& boxes, const std::string& displayName,
+bool askBackupQuestion(const BackupQuestion& ask, const std::string& displayName,
                        const std::string& text) {
-    return platform::ask(boxes, displayName + ": Backup", text, platform::MsgButtons::YesNo,
-                         platform::MsgIcon::Error) == platform::MsgAnswer::Yes;
+    return ask && ask({displayName + ": Backup", text, platform::MsgIcon::Error});
 }
 
 std::string folderQuestion(const std::string& folder, const std::string& error) {
@@ -149,7 +148,7 @@ bool sameAsNewestBackup(const std::string& dataFilePath, const std::string& back
     return apart <= std::chrono::seconds(2);
 }
 
-BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxes& boxes,
+BackupOutcome BackupDataFile(const BackupRequest& request, const BackupQuestion& ask,
                              BackupProgress* progress) {
     const std::string& dataPath = request.dataFilePath;
     std::error_code ec;
@@ -188,7 +187,7 @@ BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxe
         const std::string error = std::system_category().message(
             ec ? ec.value() : static_cast<int>(std::errc::not_a_directory));
         if (ending() || clicked() ||
-            !askBackupQuestion(boxes, request.displayName, folderQuestion(folder, error))) {
+            !askBackupQuestion(ask, request.displayName, folderQuestion(folder, error))) {
             return BackupOutcome::Abandoned;
         }
     }
@@ -215,7 +214,7 @@ BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxe
         if (error.empty())
             break;
         if (ending() || clicked() ||
-            !askBackupQuestion(boxes, request.displayName, copyQuestion(dataPath, newest, error))) {
+            !askBackupQuestion(ask, request.displayName, copyQuestion(dataPath, newest, error))) {
             return BackupOutcome::Abandoned;
         }
     }
@@ -231,7 +230,7 @@ BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxe
         if (fs::exists(fs::symlink_status(from, ec)) &&
             !platform::renameWithoutReplacing(from, to, &error)) {
             if (ending() ||
-                !askBackupQuestion(boxes, request.displayName, renameQuestion(from, to, error))) {
+                !askBackupQuestion(ask, request.displayName, renameQuestion(from, to, error))) {
                 return BackupOutcome::Abandoned;
             }
         }
@@ -245,7 +244,7 @@ BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxe
         if (platform::renameWithoutReplacing(copyPath, newest, &error))
             break;
         if (ending() || clicked() ||
-            !askBackupQuestion(boxes, request.displayName, copyQuestion(dataPath, newest, error))) {
+            !askBackupQuestion(ask, request.displayName, copyQuestion(dataPath, newest, error))) {
             return BackupOutcome::Abandoned;
         }
     }

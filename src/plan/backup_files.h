@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/message_boxes.h"
+#include <functional>
+
+#include "platform/box_message.h"
 
 namespace plan {
 
@@ -78,9 +80,12 @@ enum class BackupOutcome {
     Abandoned,   // "No", a click on the window, or a failure while the session ends
 };
 
-// BackupDataFile. The questions are error boxes without an owner, caption displayName +
-// ": Backup". `progress` may be null (no window, also when showProgress is off).
-BackupOutcome BackupDataFile(const BackupRequest& request, platform::MessageBoxes& boxes,
+// A failing step's question (caption displayName + ": Backup", error icon): true to go on
+// ("Yes"), false to abandon. The program shows it as a Yes/No box without an owner.
+using BackupQuestion = std::function<bool(const platform::BoxMessage& question)>;
+
+// BackupDataFile. `progress` may be null (no window, also when showProgress is off).
+BackupOutcome BackupDataFile(const BackupRequest& request, const BackupQuestion& ask,
                              BackupProgress* progress);
 
 // Backup 0 counts as equal to the data file when both have the same size and their

@@ -24,9 +24,8 @@ std::string offerText(const std::string& displayName, const std::string& path) {
            displayName + "?";
 }
 
-void showConversionError(platform::MessageBoxes& boxes, const std::string& displayName,
-                         const std::string& text) {
-    platform::showOk(boxes, displayName + " Conversion Error", text, platform::MsgIcon::Warning);
+platform::BoxMessage conversionError(const std::string& displayName, const std::string& text) {
+    return {displayName + " Conversion Error", text, platform::MsgIcon::Warning};
 }
 
 }  // namespace
@@ -73,8 +72,9 @@ std::string findIgnoringCase(const std::string& path) {
     return {};
 }
 
-bool ConvertOldData(const OldDataConversion& conversion, platform::MessageBoxes& boxes) {
+OldDataOutcome ConvertOldData(const OldDataConversion& conversion, const ConversionOffer& offer) {
     const std::string& name = conversion.displayName;
+    OldDataOutcome outcome;
     std::string accepted;
     try {
         for (const OldDataCandidate& candidate :
@@ -83,30 +83,29 @@ bool ConvertOldData(const OldDataConversion& conversion, platform::MessageBoxes&
             const std::string found = findIgnoringCase(candidate.path);
             if (found.empty())
                 continue;
-            if (platform::ask(boxes, "Convert", offerText(name, found), platform::MsgButtons::YesNo,
-                              platform::MsgIcon::Question) != platform::MsgAnswer::Yes) {
+            if (!offer || !offer({"Convert", offerText(name, found), platform::MsgIcon::Question}))
                 continue;
-            }
             accepted = found;
             const ConversionResult result = convertOldFile(candidate.format, found,
                                                            conversion.dataFilePath, conversion.reader);
             if (!result.ok) {
-                showConversionError(boxes, name,
-                                    name + " was unable to convert the debt data contained in the file:\r\n  " +
-                                        found + "\r\n\r\ndue to the error: " + result.error);
+                outcome.error = conversionError(
+                    name, name + " was unable to convert the debt data contained in the file:\r\n  " +
+                              found + "\r\n\r\ndue to the error: " + result.error);
             }
-            return result.ok && result.records > 0;
+            outcome.converted = result.ok && result.records > 0;
+            return outcome;
         }
     } catch (const std::exception& e) {
         const std::string lead =
             "An error occurred while trying to convert a database from a previous version of " + name;
-        showConversionError(boxes, name,
+        outcome.error = conversionError(name,
                             accepted.empty()
                                 ? lead + ": \r\n  " + e.what()
                                 : lead + "\r\nThe eror: " + e.what() +
                                       "\r\noccurred when working with the file " + accepted);
     }
-    return false;
+    return outcome;
 }
 
 }  // namespace plan

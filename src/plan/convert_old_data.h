@@ -2,13 +2,15 @@
 
 // ConvertOldData: at a start without a data file, looks for the data file of an earlier
 // release, offers to convert the first one found and writes the converted plans as the
-// new data file. Questions and errors are shown through the message boxes.
+// new data file. The offer is a callback; a failure comes back as its designed message.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "plan/old_data_files.h"
-#include "platform/message_boxes.h"
+#include "platform/box_message.h"
 
 namespace plan {
 
@@ -37,9 +39,16 @@ struct OldDataConversion {
     FileReader reader;  // empty: files are read from disk
 };
 
-// Asks about each candidate that exists until the user accepts one, then converts it into
-// the data file. True when the data file now holds converted plans. A failed conversion
-// shows its error box and writes nothing, so the offer comes back at the next start.
-bool ConvertOldData(const OldDataConversion& conversion, platform::MessageBoxes& boxes);
+// The offer for one old file (caption "Convert", a Yes/No question): true to convert it.
+using ConversionOffer = std::function<bool(const platform::BoxMessage& offer)>;
+
+struct OldDataOutcome {
+    bool converted = false;                    // the data file now holds converted plans
+    std::optional<platform::BoxMessage> error;  // the designed message of a failure
+};
+
+// Offers each candidate that exists until one is accepted, then converts it into the data
+// file. A failed conversion writes nothing, so the offer comes back at the next start.
+OldDataOutcome ConvertOldData(const OldDataConversion& conversion, const ConversionOffer& offer);
 
 }  // namespace plan

@@ -140,6 +140,10 @@ class BackupTest : public ::testing::Test {
 
     testing_support::TempDir dir;
     testing_support::ScriptedMessageBoxes boxes;
+    // The questions as the program asks them: Yes/No boxes.
+    plan::BackupQuestion ask = [this](const platform::BoxMessage& q) {
+        return platform::ask(boxes, q.caption, q.text, MsgButtons::YesNo, q.icon) == MsgAnswer::Yes;
+    };
     bool sessionEnding = false;
     FakeProgress progress;
 };
@@ -148,7 +152,7 @@ TEST_F(BackupTest, RotationMovesEveryGenerationDownOne) {
     writeFile(data(), plan_testing::dataFileOf(2, "current "));
     fillBackups(10);
 
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, &progress), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, &progress), BackupOutcome::Done);
 
     EXPECT_EQ(readFile(backup(0)), readFile(data()));
     for (int n = 1; n < 10; ++n)
@@ -163,22 +167,22 @@ TEST_F(BackupTest, RotationMovesEveryGenerationDownOne) {
 
 TEST_F(BackupTest, UnchangedFileIsBackedUpOnceUnlessAskedFromTheMenu) {
     writeFile(data(), plan_testing::dataFileOf(1));
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, nullptr), BackupOutcome::Done);
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, nullptr), BackupOutcome::Unchanged);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, nullptr), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, nullptr), BackupOutcome::Unchanged);
     EXPECT_FALSE(fs::exists(backup(1)));
     // The copy keeps the data file's time, so a later start sees it unchanged too.
     EXPECT_EQ(fs::last_write_time(backup(0)), fs::last_write_time(data()));
 
-    EXPECT_EQ(plan::BackupDataFile(request(false), boxes, nullptr), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(false), ask, nullptr), BackupOutcome::Done);
     EXPECT_TRUE(fs::exists(backup(1)));
 
     // A time one second apart (coarse file system times) still counts as unchanged; a
     // different size does not.
     fs::last_write_time(backup(0), fs::last_write_time(data()) + std::chrono::seconds(1));
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, nullptr), BackupOutcome::Unchanged);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, nullptr), BackupOutcome::Unchanged);
     writeFile(data(), plan_testing::dataFileOf(2));
     fs::last_write_time(data(), fs::last_write_time(backup(0)));
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, nullptr), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, nullptr), BackupOutcome::Done);
     EXPECT_EQ(readFile(backup(0)), readFile(data()));
 }
 
@@ -193,7 +197,7 @@ TEST_F(BackupTest, FailingCopyAnsweredNoLosesNoGeneration) {
     for (int attempt = 0; attempt < 11; ++attempt) {
         boxes.expect({"Zelvane: Backup", std::nullopt, std::nullopt, MsgIcon::Error, MsgButtons::YesNo,
                       MsgAnswer::No});
-        EXPECT_EQ(plan::BackupDataFile(request(false), boxes, nullptr), BackupOutcome::Abandoned);
+        EXPECT_EQ(plan::BackupDataFile(request(false), ask, nullptr), BackupOutcome::Abandoned);
     }
     for (int n = 0; n < 10; ++n)
         EXPECT_EQ(readFile(backup(n)), before[static_cast<std::size_t>(n)]) << "backup " << n;
@@ -203,7 +207,6 @@ TEST_F(BackupTest, FailingCopyAnsweredNoLosesNoGeneration) {
     EXPECT_EQ(text, "Could not backup from this file:\r\n    \"" + data() +
                         "\"\r\n\r\nto this file:\r\n    \"" + backup(0).string() +
                         "\"\r\n\r\ndue to this error: No space left on device\r\n\r\nDo you want to try again?");
-    EXPECT_EQ(boxes.shown().front().owner, nullptr);
 }
 
 TEST_F(BackupTest, YesRetriesTheCopy) {
@@ -211,7 +214,7 @@ TEST_F(BackupTest, YesRetriesTheCopy) {
     platform::failNthWrite(1);
     boxes.expect({"Zelvane: Backup", std::nullopt, std::string("Could not backup from this file:"),
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::Yes});
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, &progress), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, &progress), BackupOutcome::Done);
     EXPECT_EQ(readFile(backup(0)), readFile(data()));
     EXPECT_EQ(std::count(progress.steps.begin(), progress.steps.end(), "Debts4_bak000.~dat"), 2);
 }
@@ -222,7 +225,7 @@ TEST_F(BackupTest, SessionEndGivesUpWithoutABox) {
     const std::string newest = readFile(backup(0));
     sessionEnding = true;
     platform::setWriteFaultHook([](const std::string&) { return true; });
-    EXPECT_EQ(plan::BackupDataFile(request(false), boxes, nullptr), BackupOutcome::Abandoned);
+    EXPECT_EQ(plan::BackupDataFile(request(false), ask, nullptr), BackupOutcome::Abandoned);
     EXPECT_EQ(readFile(backup(0)), newest);
     EXPECT_FALSE(fs::exists(backup(3)));
 }
@@ -238,7 +241,7 @@ TEST_F(BackupTest, FolderThatCannotBeMadeIsAskedAbout) {
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::Yes});
     boxes.expect({"Zelvane: Backup", std::nullopt, std::string("Do you want to try again?"),
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::No});
-    EXPECT_EQ(plan::BackupDataFile(r, boxes, nullptr), BackupOutcome::Abandoned);
+    EXPECT_EQ(plan::BackupDataFile(r, ask, nullptr), BackupOutcome::Abandoned);
 }
 
 TEST_F(BackupTest, RelativeBackupFolderUnderTheDataFolder) {
@@ -248,7 +251,7 @@ TEST_F(BackupTest, RelativeBackupFolderUnderTheDataFolder) {
     r.settings.folder = "Saved/Plans";
     r.settings.count = 3;
     r.settings.pattern = "_old.~dat";
-    EXPECT_EQ(plan::BackupDataFile(r, boxes, nullptr), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(r, ask, nullptr), BackupOutcome::Done);
     EXPECT_EQ(readFile(dir / "Saved/Plans/Debts4_old0.~dat"), readFile(data()));
 }
 
@@ -258,7 +261,7 @@ TEST_F(BackupTest, ClickDuringRotationKeepsBackupZero) {
     plan::BackupRequest r = request(false);
     r.settings.count = 4;
     progress.clickAfterSteps = 2;  // the copy, then one rename
-    EXPECT_EQ(plan::BackupDataFile(r, boxes, &progress), BackupOutcome::Abandoned);
+    EXPECT_EQ(plan::BackupDataFile(r, ask, &progress), BackupOutcome::Abandoned);
     // Generations moved so far stay moved; the new copy is not put in.
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(3)), 0), "generation 2");
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(0)), 0), "generation 0");
@@ -278,17 +281,17 @@ TEST_F(BackupTest, RenameRefusedIsAskedAboutAndNoStays) {
                   "Could not rename this backup file:\r\n    \"" + backup(1).string() +
                       "\"\r\n\r\nto this:\r\n    \"" + backup(2).string() + "\"\r\n\r\ndue to this error: ",
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::No});
-    EXPECT_EQ(plan::BackupDataFile(r, boxes, nullptr), BackupOutcome::Abandoned);
+    EXPECT_EQ(plan::BackupDataFile(r, ask, nullptr), BackupOutcome::Abandoned);
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(0)), 0), "generation 0");
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(1)), 0), "generation 1");
 }
 
 TEST_F(BackupTest, NothingToBackUp) {
-    EXPECT_EQ(plan::BackupDataFile(request(), boxes, &progress), BackupOutcome::NoDataFile);
+    EXPECT_EQ(plan::BackupDataFile(request(), ask, &progress), BackupOutcome::NoDataFile);
     writeFile(data(), "");
     fillBackups(1);
     const std::string newest = readFile(backup(0));
-    EXPECT_EQ(plan::BackupDataFile(request(false), boxes, &progress), BackupOutcome::NoDataFile);
+    EXPECT_EQ(plan::BackupDataFile(request(false), ask, &progress), BackupOutcome::NoDataFile);
     EXPECT_EQ(readFile(backup(0)), newest);
     EXPECT_FALSE(fs::exists(backup(1)));
 }
@@ -297,7 +300,7 @@ TEST_F(BackupTest, ReadOnlyBackupZeroIsReplacedWithoutAQuestion) {
     writeFile(data(), plan_testing::dataFileOf(1, "current "));
     fillBackups(1);
     fs::permissions(backup(0), fs::perms::owner_read);
-    EXPECT_EQ(plan::BackupDataFile(request(false), boxes, nullptr), BackupOutcome::Done);
+    EXPECT_EQ(plan::BackupDataFile(request(false), ask, nullptr), BackupOutcome::Done);
     EXPECT_EQ(readFile(backup(0)), readFile(data()));
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(1)), 0), "generation 0");
 }

@@ -332,6 +332,15 @@ class ConvertOldDataTest : public ConvertFileTest {
         return "A database of debts from a previous version of Zelvane has been found in the "
                "file:\r\n  " + path + "\r\n\r\nWould you like to convert and load it into Zelvane?";
     }
+    // The offer as the program asks it, and the error it shows.
+    bool convert(const plan::OldDataConversion& c) {
+        const plan::OldDataOutcome outcome = plan::ConvertOldData(c, [this](const platform::BoxMessage& o) {
+            return platform::ask(boxes, o.caption, o.text, MsgButtons::YesNo, o.icon) == MsgAnswer::Yes;
+        });
+        if (outcome.error)
+            platform::showMessage(boxes, *outcome.error);
+        return outcome.converted;
+    }
     testing_support::ScriptedMessageBoxes boxes;
 };
 
@@ -344,7 +353,7 @@ TEST_F(ConvertOldDataTest, OffersTheNewerFormatFirstAndTheOtherAfterNo) {
 
     boxes.expect("Convert", offer(debts3.string()), MsgIcon::Question, MsgAnswer::No);
     boxes.expect("Convert", offer(oldest.string()), MsgIcon::Question, MsgAnswer::Yes);
-    EXPECT_TRUE(plan::ConvertOldData(conversion(), boxes));
+    EXPECT_TRUE(convert(conversion()));
     const std::string file = readFile(data());
     ASSERT_EQ(file.size(), 2 * plan::kClientRecSize);
     EXPECT_EQ(plan_testing::nameAt(file, 0), "Oldest A");
@@ -380,16 +389,16 @@ TEST_F(ConvertOldDataTest, FailedReadShowsTheErrorWritesNothingAndAsksAgainLater
                  "Zelvane was unable to convert the debt data contained in the file:\r\n  " +
                      (dir / "DEBTS3.DAT").string() + "\r\n\r\ndue to the error: Input/output error",
                  MsgIcon::Warning);
-    EXPECT_FALSE(plan::ConvertOldData(c, boxes));
+    EXPECT_FALSE(convert(c));
     EXPECT_FALSE(fs::exists(data()));
 
     boxes.expect("Convert", offer((dir / "DEBTS3.DAT").string()), MsgIcon::Question, MsgAnswer::Yes);
-    EXPECT_TRUE(plan::ConvertOldData(conversion(), boxes));
+    EXPECT_TRUE(convert(conversion()));
     EXPECT_EQ(readFile(data()).size(), 2 * plan::kClientRecSize);
 }
 
 TEST_F(ConvertOldDataTest, NoOldFileNoQuestion) {
-    EXPECT_FALSE(plan::ConvertOldData(conversion(), boxes));
+    EXPECT_FALSE(convert(conversion()));
     EXPECT_TRUE(boxes.shown().empty());
 }
 

@@ -145,9 +145,9 @@ int convertOld(const Command& c, std::ostream& out, std::ostream& err) {
         return failWith(err, "cannot convert " + c.dataFile + ": " + result.error);
     if (result.records == 0)
         return failWith(err, c.dataFile + " holds no complete plan record; nothing was written");
-    for (const auto& entry : plan::PlanFileStore(c.transferFile).LoadInClients())
-        out << entry.recordNumber << '\t' << oneLine(entry.planName) << '\n';
-    return 0;
+    Command list = c;
+    list.dataFile = c.transferFile;
+    return listPlans(list, out, err);
 }
 
 }  // namespace
