@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
+#include <filesystem>
 
 #include "app/common/folders.h"
 #include "app/common/startup_steps.h"
@@ -102,6 +103,11 @@ bool ProgramBackups::restore(QWidget* owner, const RestoreFileChooser& choose) {
                       owner) != platform::MsgAnswer::Yes) {
         return false;
     }
+    // The restored file keeps the backup's time, as a file copy does, so the next backup
+    // finds it unchanged.
+    std::error_code ec;
+    const auto chosenTime = std::filesystem::last_write_time(chosen, ec);
+    const bool timeKnown = !ec;
     // The current plans go into the rotation first, unless backup 0 already holds them.
     backUp(true);
     std::string failedPath;
@@ -113,6 +119,8 @@ bool ProgramBackups::restore(QWidget* owner, const RestoreFileChooser& choose) {
                          platform::MsgIcon::Warning, owner);
         return false;
     }
+    if (timeKnown)
+        std::filesystem::last_write_time(dataPath, chosenTime, ec);
     return true;
 }
 

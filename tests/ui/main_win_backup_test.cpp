@@ -104,6 +104,8 @@ TEST_F(MainWinBackupTest, RestoreReplacesTheDataFileAndLoadsThePlanOfLastIndex) 
                  MsgIcon::Question, MsgAnswer::Yes);
     window->mnuRestoreClick();
     EXPECT_TRUE(readFile(dataFile()) == saved);
+    // It keeps the backup's time, as a file copy does.
+    EXPECT_EQ(fs::last_write_time(dataFile()), fs::last_write_time(dataFolder() / "Saved copy.~dat"));
     EXPECT_TRUE(readFile(dataFolder() / "Debts4.TMP") == current);
     EXPECT_TRUE(readFile(backup(0)) == current);  // the replaced plans are in the rotation too
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane  (Old two)"));

@@ -356,8 +356,9 @@ TEST_F(MainWinCommandsTest, HelpAndWebItems) {
                                                    "https://debt.example.org/kb.htm",
                                                    "https://debt.example.org/support.htm"}));
 
-    // Commands whose windows come later do nothing without their hook.
-    for (const char* item : {"mnuBackup", "mnuRestore", "mnuPassword", "mnuConfigureBugReporter",
+    // Commands whose windows come later do nothing without their hook. (Back Up and Restore
+    // have theirs from the session: main_win_backup_test.)
+    for (const char* item : {"mnuPassword", "mnuConfigureBugReporter",
                              "mnuOptionsPrefs", "mnuTempFooter", "mnuAbout"})
         action(item)->trigger();
     QApplication::processEvents();

@@ -11,12 +11,11 @@
 namespace ui {
 
 TfrmBackingUp::TfrmBackingUp(const BackingUpLook& look, QWidget* centreOn)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       centreOn_(centreOn) {
     setObjectName(QStringLiteral("frmBackingUp"));
     setWindowTitle(QStringLiteral("Backing Up"));
     setAccessibleName(QStringLiteral("Backing Up"));
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
     setFixedSize(321, 86);
     setFocusPolicy(Qt::StrongFocus);
 
