@@ -93,9 +93,10 @@ bool ProgramBackups::restore(QWidget* owner, const RestoreFileChooser& choose) {
     std::string bytes;
     const std::string refusal = plan::readRestoreSource(chosen, dataPath, bytes);
     if (!refusal.empty()) {
-        platform::showOk(boxes_, name + " Error",
-                         "This file cannot be restored:\r\n    \"" + chosen + "\"\r\n\r\n" + refusal,
-                         platform::MsgIcon::Warning, owner);
+        platform::showOk(
+            boxes_, name + " Error",
+            "This file cannot be restored:\r\n    \"" + chosen + "\"\r\n\r\n" + refusal,
+            platform::MsgIcon::Warning, owner);
         return false;
     }
     if (platform::ask(boxes_, name + " Warning", plan::restoreWarningText(chosen),

@@ -30,8 +30,8 @@ bool askBackupQuestion(const BackupQuestion& ask, const std::string& displayName
 }
 
 std::string folderQuestion(const std::string& folder, const std::string& error) {
-    return "Could not create the folder:\r\n" + quoted(folder) + "\r\n\r\ndue to this error: " +
-           error + "\r\n\r\nDo you want to try again?";
+    return "Could not create the folder:\r\n" + quoted(folder) +
+           "\r\n\r\ndue to this error: " + error + "\r\n\r\nDo you want to try again?";
 }
 
 std::string renameQuestion(const std::string& from, const std::string& to,
@@ -40,8 +40,7 @@ std::string renameQuestion(const std::string& from, const std::string& to,
            quoted(to) + "\r\n\r\ndue to this error: " + error + "\r\n\r\nContinue with backup?";
 }
 
-std::string copyQuestion(const std::string& from, const std::string& to,
-                         const std::string& error) {
+std::string copyQuestion(const std::string& from, const std::string& to, const std::string& error) {
     return "Could not backup from this file:\r\n" + quoted(from) + "\r\n\r\nto this file:\r\n" +
            quoted(to) + "\r\n\r\ndue to this error: " + error + "\r\n\r\nDo you want to try again?";
 }
@@ -97,7 +96,8 @@ std::string BackupFileName(std::string_view dataFileName, int n, std::string_vie
         name = platform::replaceAll(name, ".dat", numbered);
     } else {
         std::string pattern(patternText);
-        const auto hashes = static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '#'));
+        const auto hashes =
+            static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '#'));
         if (hashes > 0) {
             if (number.size() < hashes)
                 number.insert(0, hashes - number.size(), '0');

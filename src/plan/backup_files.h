@@ -10,10 +10,9 @@
 // no rename ever replaces an existing file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-
-#include <functional>
 
 #include "platform/box_message.h"
 
@@ -24,11 +23,11 @@ inline constexpr int kMaxBackupCount = 999;
 
 // The backup settings a backup works with (see settings "Backup Count" ...).
 struct BackupSettings {
-    int count = 10;             // "Backup Count"
-    int location = 0;           // "Backup Location": 0 beside the data file, else `folder`
-    std::string folder;         // "Backup Folder", absolute or relative to the data file's folder
+    int count = 10;      // "Backup Count"
+    int location = 0;    // "Backup Location": 0 beside the data file, else `folder`
+    std::string folder;  // "Backup Folder", absolute or relative to the data file's folder
     std::string pattern = kDefaultBackupPattern;  // "Backup File Pattern"
-    bool showProgress = true;   // "Backup Message"
+    bool showProgress = true;                     // "Backup Message"
 };
 
 // "Backup Count" limited to 1..999.

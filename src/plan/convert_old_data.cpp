@@ -20,8 +20,8 @@ std::string absolute(const std::string& path) {
 
 std::string offerText(const std::string& displayName, const std::string& path) {
     return "A database of debts from a previous version of " + displayName +
-           " has been found in the file:\r\n  " + path + "\r\n\r\nWould you like to convert and load it into " +
-           displayName + "?";
+           " has been found in the file:\r\n  " + path +
+           "\r\n\r\nWould you like to convert and load it into " + displayName + "?";
 }
 
 platform::BoxMessage conversionError(const std::string& displayName, const std::string& text) {
@@ -86,11 +86,12 @@ OldDataOutcome ConvertOldData(const OldDataConversion& conversion, const Convers
             if (!offer || !offer({"Convert", offerText(name, found), platform::MsgIcon::Question}))
                 continue;
             accepted = found;
-            const ConversionResult result = convertOldFile(candidate.format, found,
-                                                           conversion.dataFilePath, conversion.reader);
+            const ConversionResult result =
+                convertOldFile(candidate.format, found, conversion.dataFilePath, conversion.reader);
             if (!result.ok) {
                 outcome.error = conversionError(
-                    name, name + " was unable to convert the debt data contained in the file:\r\n  " +
+                    name, name +
+                              " was unable to convert the debt data contained in the file:\r\n  " +
                               found + "\r\n\r\ndue to the error: " + result.error);
             }
             outcome.converted = result.ok && result.records > 0;
@@ -98,12 +99,12 @@ OldDataOutcome ConvertOldData(const OldDataConversion& conversion, const Convers
         }
     } catch (const std::exception& e) {
         const std::string lead =
-            "An error occurred while trying to convert a database from a previous version of " + name;
-        outcome.error = conversionError(name,
-                            accepted.empty()
-                                ? lead + ": \r\n  " + e.what()
-                                : lead + "\r\nThe eror: " + e.what() +
-                                      "\r\noccurred when working with the file " + accepted);
+            "An error occurred while trying to convert a database from a previous version of " +
+            name;
+        outcome.error = conversionError(
+            name, accepted.empty() ? lead + ": \r\n  " + e.what()
+                                   : lead + "\r\nThe eror: " + e.what() +
+                                         "\r\noccurred when working with the file " + accepted);
     }
     return outcome;
 }

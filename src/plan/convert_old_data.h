@@ -43,7 +43,7 @@ struct OldDataConversion {
 using ConversionOffer = std::function<bool(const platform::BoxMessage& offer)>;
 
 struct OldDataOutcome {
-    bool converted = false;                    // the data file now holds converted plans
+    bool converted = false;                     // the data file now holds converted plans
     std::optional<platform::BoxMessage> error;  // the designed message of a failure
 };
 

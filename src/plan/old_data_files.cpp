@@ -248,7 +248,8 @@ ConversionResult ConvertDebts3Dat(const std::string& oldPath, const std::string&
 std::optional<OldFormat> oldFormatOfName(std::string_view path) {
     const std::string lower = platform::asciiLower(path);
     auto endsWith = [&](std::string_view tail) {
-        return lower.size() >= tail.size() && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+        return lower.size() >= tail.size() &&
+               lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
     };
     if (endsWith("debts3.dat"))
         return OldFormat::Debts3;

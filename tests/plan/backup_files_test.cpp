@@ -98,7 +98,9 @@ class FakeProgress final : public plan::BackupProgress {
   public:
     void open(int maximum) override { this->maximum = maximum; }
     void step(const std::string& name) override { steps.push_back(name); }
-    bool abandoned() override { return clickAfterSteps >= 0 && int(steps.size()) >= clickAfterSteps; }
+    bool abandoned() override {
+        return clickAfterSteps >= 0 && int(steps.size()) >= clickAfterSteps;
+    }
     void close() override { closed = true; }
 
     int maximum = 0;
@@ -126,7 +128,8 @@ class BackupTest : public ::testing::Test {
     // Backups 0..count-1 holding "generation n" plans.
     void fillBackups(int count) {
         for (int n = 0; n < count; ++n)
-            writeFile(backup(n), plan_testing::bytesOf(plan_testing::namedPlan("generation " + std::to_string(n))));
+            writeFile(backup(n), plan_testing::bytesOf(
+                                     plan_testing::namedPlan("generation " + std::to_string(n))));
     }
     std::vector<fs::path> backupFiles() const {
         std::vector<fs::path> files;
@@ -156,7 +159,8 @@ TEST_F(BackupTest, RotationMovesEveryGenerationDownOne) {
 
     EXPECT_EQ(readFile(backup(0)), readFile(data()));
     for (int n = 1; n < 10; ++n)
-        EXPECT_EQ(plan_testing::nameAt(readFile(backup(n)), 0), "generation " + std::to_string(n - 1));
+        EXPECT_EQ(plan_testing::nameAt(readFile(backup(n)), 0),
+                  "generation " + std::to_string(n - 1));
     EXPECT_FALSE(fs::exists(backup(10)));
     EXPECT_EQ(backupFiles().size(), 10u);  // nothing else is left in the folder
     EXPECT_EQ(progress.maximum, 11);
@@ -195,8 +199,8 @@ TEST_F(BackupTest, FailingCopyAnsweredNoLosesNoGeneration) {
     platform::setWriteFaultHook([](const std::string&) { return true; });
 
     for (int attempt = 0; attempt < 11; ++attempt) {
-        boxes.expect({"Zelvane: Backup", std::nullopt, std::nullopt, MsgIcon::Error, MsgButtons::YesNo,
-                      MsgAnswer::No});
+        boxes.expect({"Zelvane: Backup", std::nullopt, std::nullopt, MsgIcon::Error,
+                      MsgButtons::YesNo, MsgAnswer::No});
         EXPECT_EQ(plan::BackupDataFile(request(false), ask, nullptr), BackupOutcome::Abandoned);
     }
     for (int n = 0; n < 10; ++n)
@@ -206,7 +210,8 @@ TEST_F(BackupTest, FailingCopyAnsweredNoLosesNoGeneration) {
     const std::string text = boxes.shown().front().text;
     EXPECT_EQ(text, "Could not backup from this file:\r\n    \"" + data() +
                         "\"\r\n\r\nto this file:\r\n    \"" + backup(0).string() +
-                        "\"\r\n\r\ndue to this error: No space left on device\r\n\r\nDo you want to try again?");
+                        "\"\r\n\r\ndue to this error: No space left on device\r\n\r\nDo you want "
+                        "to try again?");
 }
 
 TEST_F(BackupTest, YesRetriesTheCopy) {
@@ -236,9 +241,10 @@ TEST_F(BackupTest, FolderThatCannotBeMadeIsAskedAbout) {
     plan::BackupRequest r = request();
     r.settings.location = 1;
     r.settings.folder = "blocker/inner";
-    boxes.expect({"Zelvane: Backup", std::nullopt,
-                  "Could not create the folder:\r\n    \"" + (dir / "blocker/inner/").string() + "\"",
-                  MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::Yes});
+    boxes.expect(
+        {"Zelvane: Backup", std::nullopt,
+         "Could not create the folder:\r\n    \"" + (dir / "blocker/inner/").string() + "\"",
+         MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::Yes});
     boxes.expect({"Zelvane: Backup", std::nullopt, std::string("Do you want to try again?"),
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::No});
     EXPECT_EQ(plan::BackupDataFile(r, ask, nullptr), BackupOutcome::Abandoned);
@@ -279,7 +285,8 @@ TEST_F(BackupTest, RenameRefusedIsAskedAboutAndNoStays) {
     writeFile(backup(2) / "keep", "x");
     boxes.expect({"Zelvane: Backup", std::nullopt,
                   "Could not rename this backup file:\r\n    \"" + backup(1).string() +
-                      "\"\r\n\r\nto this:\r\n    \"" + backup(2).string() + "\"\r\n\r\ndue to this error: ",
+                      "\"\r\n\r\nto this:\r\n    \"" + backup(2).string() +
+                      "\"\r\n\r\ndue to this error: ",
                   MsgIcon::Error, MsgButtons::YesNo, MsgAnswer::No});
     EXPECT_EQ(plan::BackupDataFile(r, ask, nullptr), BackupOutcome::Abandoned);
     EXPECT_EQ(plan_testing::nameAt(readFile(backup(0)), 0), "generation 0");
@@ -311,8 +318,8 @@ TEST_F(BackupTest, RestoreRefusesWhatIsNoBackup) {
     EXPECT_NE(plan::readRestoreSource(data(), data(), bytes), "");
     fs::create_symlink(data(), dir / "link.~dat");
     EXPECT_NE(plan::readRestoreSource((dir / "link.~dat").string(), data(), bytes), "");
-    for (const std::string content : {std::string(), std::string(100, 'x'),
-                                      plan_testing::dataFileOf(1) + "tail"}) {
+    for (const std::string content :
+         {std::string(), std::string(100, 'x'), plan_testing::dataFileOf(1) + "tail"}) {
         writeFile(dir / "other.~dat", content);
         EXPECT_NE(plan::readRestoreSource((dir / "other.~dat").string(), data(), bytes), "")
             << content.size() << " bytes";

@@ -260,7 +260,8 @@ TEST(Debts3Format, ExtraPaymentSourceAndOldVersions) {
         OldRecordBytes old(kDebts3Size);
         old.byte(9811, c.budgetByte).number(7811 + 8 * 119, c.variablePayment);
         const TClientRec rec = plan::convertDebts3Record(old.bytes());
-        EXPECT_EQ(+rec.ExtraPaymentSource, c.source) << int(c.budgetByte) << " " << c.variablePayment;
+        EXPECT_EQ(+rec.ExtraPaymentSource, c.source)
+            << int(c.budgetByte) << " " << c.variablePayment;
         EXPECT_EQ(+rec.BudgetAutoCalc, c.budgetByte);
     }
     // Below 3.2 the sort order and password bytes are not trusted; from 3.2 they are kept.
@@ -280,9 +281,9 @@ class ConvertFileTest : public ::testing::Test {
 };
 
 TEST_F(ConvertFileTest, WritesEveryWholeRecordInTheOldOrder) {
-    writeFile(dir / "DEBTS3.DAT",
-              debts3Record("First") + debts3Record("Second") + debts3Record("Third") +
-                  std::string(500, '\x01'));  // a partial record at the end
+    writeFile(dir / "DEBTS3.DAT", debts3Record("First") + debts3Record("Second") +
+                                      debts3Record("Third") +
+                                      std::string(500, '\x01'));  // a partial record at the end
     const plan::ConversionResult result =
         plan::ConvertDebts3Dat((dir / "DEBTS3.DAT").string(), data());
     ASSERT_TRUE(result.ok) << result.error;
@@ -292,7 +293,8 @@ TEST_F(ConvertFileTest, WritesEveryWholeRecordInTheOldOrder) {
     EXPECT_EQ(plan_testing::nameAt(file, 0), "First");
     EXPECT_EQ(plan_testing::nameAt(file, 2), "Third");
     EXPECT_EQ(recordOf(file, 1).Debts[0].Name.bytes(), "Old 1");
-    EXPECT_EQ(fs::status(data()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(data()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ConvertFileTest, NothingIsWrittenWithoutRecordsOrOverAnExistingFile) {
@@ -330,13 +332,16 @@ class ConvertOldDataTest : public ConvertFileTest {
     }
     static std::string offer(const std::string& path) {
         return "A database of debts from a previous version of Zelvane has been found in the "
-               "file:\r\n  " + path + "\r\n\r\nWould you like to convert and load it into Zelvane?";
+               "file:\r\n  " +
+               path + "\r\n\r\nWould you like to convert and load it into Zelvane?";
     }
     // The offer as the program asks it, and the error it shows.
     bool convert(const plan::OldDataConversion& c) {
-        const plan::OldDataOutcome outcome = plan::ConvertOldData(c, [this](const platform::BoxMessage& o) {
-            return platform::ask(boxes, o.caption, o.text, MsgButtons::YesNo, o.icon) == MsgAnswer::Yes;
-        });
+        const plan::OldDataOutcome outcome =
+            plan::ConvertOldData(c, [this](const platform::BoxMessage& o) {
+                return platform::ask(boxes, o.caption, o.text, MsgButtons::YesNo, o.icon) ==
+                       MsgAnswer::Yes;
+            });
         if (outcome.error)
             platform::showMessage(boxes, *outcome.error);
         return outcome.converted;
@@ -384,7 +389,8 @@ TEST_F(ConvertOldDataTest, FailedReadShowsTheErrorWritesNothingAndAsksAgainLater
         bytes = debts3Record("A");  // part of the file came in
         return std::string("Input/output error");
     };
-    boxes.expect("Convert", offer((dir / "DEBTS3.DAT").string()), MsgIcon::Question, MsgAnswer::Yes);
+    boxes.expect("Convert", offer((dir / "DEBTS3.DAT").string()), MsgIcon::Question,
+                 MsgAnswer::Yes);
     boxes.expect("Zelvane Conversion Error",
                  "Zelvane was unable to convert the debt data contained in the file:\r\n  " +
                      (dir / "DEBTS3.DAT").string() + "\r\n\r\ndue to the error: Input/output error",
@@ -392,7 +398,8 @@ TEST_F(ConvertOldDataTest, FailedReadShowsTheErrorWritesNothingAndAsksAgainLater
     EXPECT_FALSE(convert(c));
     EXPECT_FALSE(fs::exists(data()));
 
-    boxes.expect("Convert", offer((dir / "DEBTS3.DAT").string()), MsgIcon::Question, MsgAnswer::Yes);
+    boxes.expect("Convert", offer((dir / "DEBTS3.DAT").string()), MsgIcon::Question,
+                 MsgAnswer::Yes);
     EXPECT_TRUE(convert(conversion()));
     EXPECT_EQ(readFile(data()).size(), 2 * plan::kClientRecSize);
 }

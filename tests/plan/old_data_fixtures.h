@@ -72,7 +72,9 @@ inline std::string debts3Record(const std::string& name, const std::string& vers
         r.word(debts3Debt(k) + 95, 1).word(debts3Debt(k) + 97, 1).word(debts3Debt(k) + 99, 1);
     for (int k = 1; k <= debtCount; ++k) {
         r.text(debts3Debt(k), "Old " + std::to_string(k));
-        r.number(debts3Debt(k) + 22, 25).number(debts3Debt(k) + 31, 50).number(debts3Debt(k) + 39, 1000);
+        r.number(debts3Debt(k) + 22, 25)
+            .number(debts3Debt(k) + 31, 50)
+            .number(debts3Debt(k) + 39, 1000);
         r.number(debts3Debt(k) + 47, 12).word(debts3Debt(k) + 95, static_cast<std::uint16_t>(k));
     }
     return r.bytes();

@@ -50,7 +50,9 @@ class MainWinBackupTest : public MainWinTest {
         writeFile(dataFile(), bytes);
     }
     fs::path dataFolder() const { return fs::path(dataFile()).parent_path(); }
-    fs::path backup(int n) const { return dataFolder() / plan::BackupFileName("Debts4.dat", n, "_bak###.~dat"); }
+    fs::path backup(int n) const {
+        return dataFolder() / plan::BackupFileName("Debts4.dat", n, "_bak###.~dat");
+    }
 
     // Starts a run whose restore chooses `chosen` (empty: the user cancels).
     void startChoosing(const std::function<std::string()>& chosen) {
@@ -84,7 +86,8 @@ TEST_F(MainWinBackupTest, StartCloseAndTheFileMenuLeaveTheDesignedBackups) {
     for (const auto& e : fs::directory_iterator(dataFolder()))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Debts4.dat", "Debts4_bak000.~dat", "Debts4_bak001.~dat"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Debts4.dat", "Debts4_bak000.~dat", "Debts4_bak001.~dat"}));
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -100,12 +103,14 @@ TEST_F(MainWinBackupTest, RestoreReplacesTheDataFileAndLoadsThePlanOfLastIndex) 
 
     boxes.expect("Zelvane Warning",
                  "This will replace your existing debt plan with the backup copy \r\n  " +
-                     (dataFolder() / "Saved copy.~dat").string() + "\r\n\r\nDo you want to continue?",
+                     (dataFolder() / "Saved copy.~dat").string() +
+                     "\r\n\r\nDo you want to continue?",
                  MsgIcon::Question, MsgAnswer::Yes);
     window->mnuRestoreClick();
     EXPECT_TRUE(readFile(dataFile()) == saved);
     // It keeps the backup's time, as a file copy does.
-    EXPECT_EQ(fs::last_write_time(dataFile()), fs::last_write_time(dataFolder() / "Saved copy.~dat"));
+    EXPECT_EQ(fs::last_write_time(dataFile()),
+              fs::last_write_time(dataFolder() / "Saved copy.~dat"));
     EXPECT_TRUE(readFile(dataFolder() / "Debts4.TMP") == current);
     EXPECT_TRUE(readFile(backup(0)) == current);  // the replaced plans are in the rotation too
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane  (Old two)"));
@@ -119,11 +124,15 @@ TEST_F(MainWinBackupTest, RestoreRefusesTheDataFileAndWhatIsNoBackup) {
     writeDataFile(current);
     std::string chosen = dataFile();
     startChoosing([&] { return chosen; });
-    boxes.expect({.caption = "Zelvane Error", .textContains = "debt data file itself", .icon = MsgIcon::Warning});
+    boxes.expect({.caption = "Zelvane Error",
+                  .textContains = "debt data file itself",
+                  .icon = MsgIcon::Warning});
     window->mnuRestoreClick();
     writeFile(dataFolder() / "notes.~dat", "not a plan");
     chosen = (dataFolder() / "notes.~dat").string();
-    boxes.expect({.caption = "Zelvane Error", .textContains = "not a backup of debt plans", .icon = MsgIcon::Warning});
+    boxes.expect({.caption = "Zelvane Error",
+                  .textContains = "not a backup of debt plans",
+                  .icon = MsgIcon::Warning});
     window->mnuRestoreClick();
     // No at the warning, or no choice at all, changes nothing either.
     writeFile(dataFolder() / "good.~dat", plansNamed({"Other"}));
@@ -152,8 +161,8 @@ TEST_F(MainWinBackupTest, RestoreWithoutALastPlanShowsANewPlan) {
 TEST_F(MainWinBackupTest, OlderDataFileIsOfferedAtStartBeforeTheSample) {
     writeFile(programFolder() + "Debts4SampleData.dat", plansNamed({"Sample"}));
     fs::create_directories(dataFolder());
-    writeFile(dataFolder() / "debts3.dat",
-              old_data_testing::debts3Record("Converted A") + old_data_testing::debts3Record("Converted B"));
+    writeFile(dataFolder() / "debts3.dat", old_data_testing::debts3Record("Converted A") +
+                                               old_data_testing::debts3Record("Converted B"));
     const std::string offer =
         "A database of debts from a previous version of Zelvane has been found in the file:\r\n  " +
         (dataFolder() / "debts3.dat").string() +
@@ -163,7 +172,8 @@ TEST_F(MainWinBackupTest, OlderDataFileIsOfferedAtStartBeforeTheSample) {
     const std::string target = dataFile();
     platform::setWriteFaultHook([target](const std::string& path) { return path == target; });
     boxes.expect("Convert", offer, MsgIcon::Question, MsgAnswer::Yes);
-    boxes.expect({.caption = "Zelvane Conversion Error", .textContains = "due to the error: No space left on device"});
+    boxes.expect({.caption = "Zelvane Conversion Error",
+                  .textContains = "due to the error: No space left on device"});
     startSession();
     platform::setWriteFaultHook({});
     EXPECT_FALSE(fs::exists(dataFile()));
@@ -213,7 +223,8 @@ TEST(TfrmBackingUp, ShowsTheProgressAndAClickAbandons) {
     EXPECT_EQ(bar->value(), 2);
     EXPECT_FALSE(window.abandoned());
 
-    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("lblBackupFilepath")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QLabel*>(QStringLiteral("lblBackupFilepath")),
+                      Qt::LeftButton);
     EXPECT_TRUE(window.abandoned());
     window.close();
     EXPECT_FALSE(window.isVisible());

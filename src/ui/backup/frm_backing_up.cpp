@@ -11,8 +11,7 @@
 namespace ui {
 
 TfrmBackingUp::TfrmBackingUp(const BackingUpLook& look, QWidget* centreOn)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
-      centreOn_(centreOn) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), centreOn_(centreOn) {
     setObjectName(QStringLiteral("frmBackingUp"));
     setWindowTitle(QStringLiteral("Backing Up"));
     setAccessibleName(QStringLiteral("Backing Up"));
@@ -27,7 +26,8 @@ TfrmBackingUp::TfrmBackingUp(const BackingUpLook& look, QWidget* centreOn)
     setAutoFillBackground(true);
     setWindowOpacity(std::clamp(look.alpha, 0, 255) / 255.0);
 
-    lblBackingUp = new QLabel(QString::fromStdString("Backing Up " + look.displayName + " Files"), this);
+    lblBackingUp =
+        new QLabel(QString::fromStdString("Backing Up " + look.displayName + " Files"), this);
     lblBackingUp->setObjectName(QStringLiteral("lblBackingUp"));
     lblBackingUp->setGeometry(8, 8, 305, 20);
     lblBackingUp->setAlignment(Qt::AlignCenter);
