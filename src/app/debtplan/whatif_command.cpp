@@ -44,7 +44,8 @@ int runWhatIfCommand(const plan::TClientRec& plan, int numDebts, const WhatIfReq
 
     // As the window: it opens, then the user's values are calculated.
     const calc::WhatIfOpening opening = calc::OpenWhatIf(debt);
-    const double payment = request.payment.value_or(debt.CurrentPayment);
+    const double current = debt.CurrentPayment;  // the record is packed: read the field first
+    const double payment = request.payment.value_or(current);
     const std::string months = request.months.value_or(opening.monthsText);
     const calc::WhatIfCalculation result = calc::CalcAll(debt, payment, months);
 

@@ -183,8 +183,9 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
 
 void TfrmWhatIf::fillDebtColumns() {
     const QString name = qs(debt_.Name.text());
-    const QString balance = qs(WhatIfAmountText(debt_.Balance, services_.currencyStringTotals,
-                                                services_.locale));
+    const double owed = debt_.Balance;  // the record is packed: read the field first
+    const QString balance =
+        qs(WhatIfAmountText(owed, services_.currencyStringTotals, services_.locale));
     const QString rate = qs(WhatIfRateText(debt_, services_.locale));
     for (std::size_t c = 0; c < 3; ++c) {
         values_[c][kName]->setText(name);
@@ -322,13 +323,15 @@ bool TfrmWhatIf::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusOut && !calculating_) {
         // Only leaving the edit for another control of this form calculates: a box or a
-        // menu taking the focus does not, nor does a move to "&Calc" (which calculates
-        // itself) or "Cancel".
-        const auto* focus = static_cast<QFocusEvent*>(event);
+        // menu taking the focus does not. Neither does a click on (or the shortcut of)
+        // "&Calc", which calculates itself, or "Cancel", which closes the form.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
         const bool withinForm = next != nullptr && next != edit && next->window() == this;
-        if (withinForm && focus->reason() != Qt::ActiveWindowFocusReason &&
-            focus->reason() != Qt::PopupFocusReason && next != btnCalc_ && next != btnCancel_)
+        const bool pressed = (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+                             (next == btnCalc_ || next == btnCancel_);
+        if (withinForm && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason && !pressed)
             CalcAll();
     }
     return QDialog::eventFilter(watched, event);
