@@ -7,13 +7,14 @@
 namespace reports {
 namespace {
 
-// Draws the image as large as `area` allows with its proportions kept.
-void drawFitted(QPainter& painter, const QImage& image, const QRectF& area) {
+// Draws the image as large as the printable area allows with its proportions kept. The
+// painter's origin is the printable area's top left corner.
+void drawFitted(QPainter& painter, const QImage& image, const QSizeF& area) {
     if (image.isNull() || area.isEmpty())
         return;
-    const QSizeF size = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(area.topLeft(), size), image);
+    painter.drawImage(QRectF(QPointF(0, 0), size), image);
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ bool printImage(QPrinter& printer, const QImage& image) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    drawFitted(painter, image, printer.pageLayout().paintRectPixels(printer.resolution()));
+    drawFitted(painter, image,
+               printer.pageLayout().paintRectPixels(printer.resolution()).size().toSizeF());
     return painter.end();
 }
 
@@ -35,7 +37,7 @@ QByteArray renderImagePdf(const QImage& image, const QPageLayout& layout, const 
         writer.setTitle(title);
         writer.setPageLayout(layout);
         QPainter painter(&writer);
-        drawFitted(painter, image, layout.paintRectPixels(writer.resolution()));
+        drawFitted(painter, image, layout.paintRectPixels(writer.resolution()).size().toSizeF());
         painter.end();
     }
     return buffer.data();

@@ -1,6 +1,7 @@
 #include "pdf_tools.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -43,6 +44,16 @@ QString pdfText(const QString& path, int firstPage, int lastPage) {
         args << QStringLiteral("-l") << QString::number(lastPage);
     args << path << QStringLiteral("-");
     return run(QStringLiteral("pdftotext"), args);
+}
+
+QImage pdfPageImage(const QString& path, int page, int dotsPerInch) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch),
+         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), path, stem});
+    return QImage(stem + QStringLiteral(".png"));
 }
 
 }  // namespace testing_support
