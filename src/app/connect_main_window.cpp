@@ -8,6 +8,8 @@
 #include "ui/debt_entry/run_debt_entry.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
+#include "ui/what_if/frm_what_if.h"
+#include "ui/what_if/run_what_if.h"
 
 namespace app {
 namespace {
@@ -85,6 +87,15 @@ void ConnectMainWindow(ui::TMainWin& window, platform::MessageBoxes& boxes,
         previewPlanReport({window.config(), window.planState(), reportContext->footer,
                            reportContext->services, reportContext->printSettings, boxes},
                           owner, reductionPlan);
+    };
+    window.hooks.whatIf = [&window, &boxes, &state, &help](QWidget* owner, int debtNumber) {
+        const plan::PlanState& plan = window.planState();
+        if (debtNumber < 1 || debtNumber > plan.NumDebts)
+            return;
+        ui::runWhatIf(owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
+                      ui::whatIfServicesFrom(window.config(), boxes, state.DisplayName,
+                                             help.function(),
+                                             [&state] { return state.PrinterCount; }));
     };
     window.onClosed = [&help] { help.closeWindow(); };
 }

@@ -76,21 +76,18 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
         const QString columnName = QString::fromLatin1(kColumnNames[c]);
         auto* head = new QLabel(QString::fromLatin1(kColumnHeads[c]), this);
         head->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(kColumnHeads[c]).remove(QLatin1Char(' ')));
-        QFont bold = head->font();
-        bold.setBold(true);
-        head->setFont(bold);
         auto* shape = new WhatIfSwatch(this);
         shape->setObjectName(QString::fromLatin1(kShapeNames[c]));
         shape->setBrush(brushOf(looks[static_cast<std::size_t>(c)]));
         shape->setAccessibleName(QString::fromLatin1(kColumnHeads[c]) + QStringLiteral(" colour"));
         shapes_[static_cast<std::size_t>(c)] = shape;
-        grid->addWidget(head, 0, c * 2, 1, 2);
-        grid->addWidget(shape, 1, c * 2, 1, 2);
+        grid->addWidget(head, 0, c * 3, 1, 2);
+        grid->addWidget(shape, 1, c * 3, 1, 2);
         for (int r = 0; r < 6; ++r) {
             auto* caption = new QLabel(QString::fromLatin1(kRowCaptions[r]), this);
             caption->setObjectName(QStringLiteral("lbl%1%2Caption")
                                        .arg(columnName, QString::fromLatin1(kRowNames[r])));
-            grid->addWidget(caption, r + 2, c * 2);
+            grid->addWidget(caption, r + 2, c * 3);
             const QString accessible =
                 QString::fromLatin1(kColumnHeads[c]) + QStringLiteral(": ") +
                 QString::fromLatin1(kRowCaptions[r]).chopped(2);
@@ -118,14 +115,15 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
             }
             value->setAccessibleName(accessible);
             caption->setBuddy(value);
-            grid->addWidget(value, r + 2, c * 2 + 1);
+            grid->addWidget(value, r + 2, c * 3 + 1);
         }
     }
-    for (int c = 0; c < 3; ++c)
-        grid->setColumnStretch(c * 2 + 1, 1);
-    grid->setColumnMinimumWidth(1, 90);
-    grid->setColumnMinimumWidth(3, 90);
-    grid->setColumnMinimumWidth(5, 90);
+    for (int c = 0; c < 3; ++c) {
+        grid->setColumnStretch(c * 3 + 1, 1);
+        grid->setColumnMinimumWidth(c * 3 + 1, 90);
+        if (c < 2)
+            grid->setColumnMinimumWidth(c * 3 + 2, 18);  // the gap between two columns
+    }
 
     auto* totalTitle = new QLabel(QStringLiteral("Total Payments"), this);
     totalTitle->setObjectName(QStringLiteral("lblTotalPaymentsChart"));
