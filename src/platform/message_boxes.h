@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+#include "platform/box_message.h"
 
-enum class MsgIcon { None, Information, Warning, Error, Question };
+namespace platform {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
@@ -49,6 +49,12 @@ inline void showOk(MessageBoxes& boxes, std::string caption, std::string text,
     r.icon = icon;
     r.owner = owner;
     boxes.show(r);
+}
+
+// Shows a message that an operation returned, as a box with only an OK button.
+inline void showMessage(MessageBoxes& boxes, const BoxMessage& message,
+                        WindowHandle owner = nullptr) {
+    showOk(boxes, message.caption, message.text, message.icon, owner);
 }
 
 // Convenience: a question with the given buttons.

@@ -116,7 +116,7 @@ TEST_F(PlanTransferTest, ImportReadsOnlyTheFirstRecordAndKeepsItAsItIs) {
     ASSERT_EQ(plan::appendImportedPlan(data(), rec, number), "");
     EXPECT_EQ(number, 0);
     EXPECT_EQ(readFile(data()), bytesOf(first));
-    const auto list = plan::PlanFileStore(data()).LoadInClients();
+    const auto list = plan::PlanFileStore(data()).LoadInClients().value;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].planName, "First");
 }

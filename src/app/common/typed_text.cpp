@@ -16,7 +16,8 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-std::optional<double> readSignedAmount(const std::string& text, const platform::LocaleInfo& locale) {
+std::optional<double> readSignedAmount(const std::string& text,
+                                       const platform::LocaleInfo& locale) {
     const std::string t = Trimmed(text);
     if (t.empty())
         return 0.0;
