@@ -2,16 +2,14 @@
 
 #include <charconv>
 
-#include "calc/message_collector.h"
 
 namespace calc {
 namespace {
 
 constexpr int kMaxMonths = 1200;
 
-void take(const MessageCollector& boxes, std::vector<WhatIfMessage>& into) {
-    for (const platform::MessageBoxRequest& r : boxes.requests())
-        into.push_back({r.caption, r.text, r.icon});
+void take(const std::vector<WhatIfMessage>& messages, std::vector<WhatIfMessage>& into) {
+    into.insert(into.end(), messages.begin(), messages.end());
 }
 
 std::optional<double> totalOf(const plan::TDebtRec& debt, double payment) {
@@ -29,9 +27,8 @@ WhatIfOpening OpenWhatIf(const plan::TDebtRec& debt) {
     WhatIfOpening opening;
     const double payment = debt.CurrentPayment;
     opening.current.payment = payment;
-    MessageCollector boxes;
-    const DurationResult duration = CalcDuration(debt, payment, boxes);
-    take(boxes, opening.messages);
+    const DurationResult duration = CalcDuration(debt, payment);
+    take(duration.messages, opening.messages);
     if (duration.hasMonths) {
         opening.current.months = duration.months;
         opening.monthsText = std::to_string(static_cast<long long>(duration.months));
@@ -70,9 +67,8 @@ WhatIfCalculation CalcAll(const plan::TDebtRec& debt, double payment,
     }
     calc.alterDuration.months = *months;
 
-    MessageCollector boxes;
-    const DurationResult duration = CalcDuration(debt, payment, boxes);
-    take(boxes, calc.messages);
+    const DurationResult duration = CalcDuration(debt, payment);
+    take(duration.messages, calc.messages);
     if (!duration.ok) {
         calc.refused = true;
         calc.focus = duration.focus;
@@ -80,9 +76,8 @@ WhatIfCalculation CalcAll(const plan::TDebtRec& debt, double payment,
     }
     calc.alterPayment.months = duration.months;
 
-    MessageCollector paymentBoxes;
-    const PaymentResult p2 = CalcPayment(debt, *months, paymentBoxes);
-    take(paymentBoxes, calc.messages);
+    const PaymentResult p2 = CalcPayment(debt, *months);
+    take(p2.messages, calc.messages);
     if (!p2.ok) {
         calc.refused = true;
         calc.focus = p2.focus;

@@ -13,18 +13,12 @@
 
 #include "calc/what_if.h"
 #include "plan/client_rec.h"
-#include "platform/message_boxes.h"
+#include "platform/box_message.h"
 
 namespace calc {
 
 // One box of the calculator, as the window shows it.
-struct WhatIfMessage {
-    std::string caption;
-    std::string text;
-    platform::MsgIcon icon = platform::MsgIcon::Warning;
-
-    friend bool operator==(const WhatIfMessage&, const WhatIfMessage&) = default;
-};
+using WhatIfMessage = platform::BoxMessage;
 
 // The figures of one column; nothing where no value was computed (a refusal, or a payment
 // that never repays the debt and so has no total).

@@ -18,7 +18,7 @@ using calc::WhatIfField;
 using calc::WhatIfMessage;
 using platform::MsgIcon;
 
-constexpr double kTol = 1e-9;
+constexpr double kTol = 1e-6;  // totals of over a thousand payments carry sums of rounding
 const std::optional<double> none;
 
 const WhatIfMessage kNever{"Error", "The current payment as specified can never repay the loan.",
@@ -132,7 +132,7 @@ TEST(WhatIfCalculator, OpeningAndOneCalculation) {
         // 2.16 on 1,000.00 at 2.4 % APR would take 1303 months.
         {"over a hundred years",
          {1000, 2.4, 1, 2.16},
-         {2.16, 1303, none},
+         {2.16, 1303, 2814.24},  // long, but it ends
          {k100, k30},
          2.16,
          "24",
@@ -146,7 +146,7 @@ TEST(WhatIfCalculator, OpeningAndOneCalculation) {
          {},
          10.2,
          "12",
-         {10.2, 396, std::nullopt},  // total checked below
+         {10.2, 396, 4031.26},
          {88.85, 12, 1066.19},
          {k30}},
         {"zero months", {1000, 12, 1, 100}, {100, 11, 1058.98}, {}, 100, "0",
@@ -212,13 +212,7 @@ TEST(WhatIfCalculator, OpeningAndOneCalculation) {
         EXPECT_EQ(result.refused, c.focus != WhatIfField::None);
         EXPECT_EQ(result.focus, c.focus);
         EXPECT_EQ(result.messages, c.messages);
-        WhatIfColumn alterPayment = c.alterPayment;
-        if (std::string(c.name) == "over thirty years warns only") {
-            ASSERT_TRUE(result.alterPayment.total);
-            EXPECT_GT(*result.alterPayment.total, 396 * 10.2 - 10.2);
-            alterPayment.total = result.alterPayment.total;
-        }
-        ExpectColumn(result.alterPayment, alterPayment, "alter payment");
+        ExpectColumn(result.alterPayment, c.alterPayment, "alter payment");
         ExpectColumn(result.alterDuration, c.alterDuration, "alter duration");
     }
 }

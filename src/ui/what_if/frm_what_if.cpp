@@ -218,7 +218,7 @@ void TfrmWhatIf::FormShow() {
     cxedtCurrentPayment_->setFocus();
     cxedtCurrentPayment_->selectAll();
     for (const calc::WhatIfMessage& m : opening.messages)
-        platform::showOk(*services_.boxes, m.caption, m.text, m.icon, this);
+        platform::showMessage(*services_.boxes, m, this);
     calculating_ = false;
 }
 
@@ -256,7 +256,7 @@ bool TfrmWhatIf::calculate() {
     const calc::WhatIfCalculation result =
         calc::CalcAll(debt_, payment, edtMonthsInLoan_->text().toStdString());
     for (const calc::WhatIfMessage& m : result.messages)
-        platform::showOk(*services_.boxes, m.caption, m.text, m.icon, this);
+        platform::showMessage(*services_.boxes, m, this);
     if (result.refused) {
         QLineEdit* edit = editFor(result.focus);
         edit->setFocus();

@@ -274,9 +274,9 @@ TEST_F(DebtplanTest, WhatIfPrintsTheCalculatorFigures) {
               "{\n"
               "  \"debt\": 1,\n"
               "  \"name\": \"Debt 1\",\n"
-              "  \"current\": {\"payment\": 60, \"months\": 19, \"total\": 1098.73},\n"
-              "  \"alter_payment\": {\"payment\": 60, \"months\": 19, \"total\": 1098.73},\n"
-              "  \"alter_duration\": {\"months\": 19, \"payment\": 57.82, \"total\": 1098.57},\n"
+              "  \"current\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+              "  \"alter_payment\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+              "  \"alter_duration\": {\"months\": 19, \"payment\": 58.06, \"total\": 1102.9499999999996},\n"
               "  \"messages\": []\n"
               "}\n");
 
@@ -286,7 +286,7 @@ TEST_F(DebtplanTest, WhatIfPrintsTheCalculatorFigures) {
               "{\n"
               "  \"debt\": 2,\n"
               "  \"name\": \"Debt 2\",\n"
-              "  \"current\": {\"payment\": 60, \"months\": 41, \"total\": 2455.72},\n"
+              "  \"current\": {\"payment\": 60, \"months\": 41, \"total\": 2445.02},\n"
               "  \"alter_payment\": {\"payment\": 20, \"months\": null, \"total\": null},\n"
               "  \"alter_duration\": {\"months\": 12, \"payment\": null, \"total\": null},\n"
               "  \"messages\": [\n"

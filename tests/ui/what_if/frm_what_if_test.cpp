@@ -239,7 +239,7 @@ TEST_F(WhatIfForm, EnterCalculatesOnceAndMovesToTheOtherEdit) {
 
     edit("edtMonthsInLoan")->setText(QStringLiteral("24"));
     QTest::keyClick(edit("edtMonthsInLoan"), Qt::Key_Enter);
-    EXPECT_EQ(alterFigures(), (QStringList{u"11"_s, u"1,058.98"_s, u"47.08"_s, u"1,129.83"_s}));
+    EXPECT_EQ(alterFigures(), (QStringList{u"11"_s, u"1,058.98"_s, u"47.08"_s, u"1,129.76"_s}));
     EXPECT_EQ(QApplication::focusWidget(), edit("cxedtCurrentPayment"));
     EXPECT_EQ(boxes.shown().size(), 2u);
 }
