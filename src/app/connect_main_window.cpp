@@ -92,10 +92,10 @@ void ConnectMainWindow(ui::TMainWin& window, platform::MessageBoxes& boxes,
         const plan::PlanState& plan = window.planState();
         if (debtNumber < 1 || debtNumber > plan.NumDebts)
             return;
-        ui::runWhatIf(owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
-                      ui::whatIfServicesFrom(window.config(), boxes, state.DisplayName,
-                                             help.function(),
-                                             [&state] { return state.PrinterCount; }));
+        ui::runWhatIf(
+            owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
+            ui::whatIfServicesFrom(window.config(), boxes, state.DisplayName, help.function(),
+                                   [&state] { return state.PrinterCount; }));
     };
     window.onClosed = [&help] { help.closeWindow(); };
 }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-
 namespace calc {
 namespace {
 
@@ -53,8 +52,7 @@ std::optional<int> ReadWhatIfMonths(std::string_view text) {
     return value;
 }
 
-WhatIfCalculation CalcAll(const plan::TDebtRec& debt, double payment,
-                          std::string_view monthsText) {
+WhatIfCalculation CalcAll(const plan::TDebtRec& debt, double payment, std::string_view monthsText) {
     WhatIfCalculation calc;
     calc.alterPayment.payment = payment;
     const std::optional<int> months = ReadWhatIfMonths(monthsText);

@@ -26,9 +26,9 @@ const WhatIfMessage kNever{"Error", "The current payment as specified can never 
 const WhatIfMessage k100{
     "Error", "The payment as specified will not repay the loan within a 100 year period.",
     MsgIcon::Warning};
-const WhatIfMessage k30{
-    "Warning", "The payment as specified will not repay the loan within a 30 year period.",
-    MsgIcon::Warning};
+const WhatIfMessage k30{"Warning",
+                        "The payment as specified will not repay the loan within a 30 year period.",
+                        MsgIcon::Warning};
 const WhatIfMessage kInvalid{"Error", "Invalid months specified.  Please correct.",
                              MsgIcon::Warning};
 const WhatIfMessage kRounding{
@@ -74,13 +74,13 @@ void ExpectColumn(const WhatIfColumn& actual, const WhatIfColumn& expected, cons
 struct Case {
     const char* name;
     DebtSpec debt;
-    WhatIfColumn current;                 // payment, months, total on opening
-    std::vector<WhatIfMessage> opening;   // boxes on opening
-    double payment;                       // P1 entered
-    std::string months;                   // the months edit
-    WhatIfColumn alterPayment;            // P1, M1, T1
-    WhatIfColumn alterDuration;           // P2, M2, T2
-    std::vector<WhatIfMessage> messages;  // boxes of the calculation
+    WhatIfColumn current;                   // payment, months, total on opening
+    std::vector<WhatIfMessage> opening;     // boxes on opening
+    double payment;                         // P1 entered
+    std::string months;                     // the months edit
+    WhatIfColumn alterPayment;              // P1, M1, T1
+    WhatIfColumn alterDuration;             // P2, M2, T2
+    std::vector<WhatIfMessage> messages;    // boxes of the calculation
     WhatIfField focus = WhatIfField::None;  // None: not refused
 };
 
@@ -149,14 +149,46 @@ TEST(WhatIfCalculator, OpeningAndOneCalculation) {
          {10.2, 396, 4031.26},
          {88.85, 12, 1066.19},
          {k30}},
-        {"zero months", {1000, 12, 1, 100}, {100, 11, 1058.98}, {}, 100, "0",
-         {100, none, none}, {none, none, none}, {kInvalid}, WhatIfField::Months},
-        {"not a number", {1000, 12, 1, 100}, {100, 11, 1058.98}, {}, 100, "abc",
-         {100, none, none}, {none, none, none}, {kInvalid}, WhatIfField::Months},
-        {"over 1200 months", {1000, 12, 1, 100}, {100, 11, 1058.98}, {}, 100, "1201",
-         {100, none, none}, {none, none, none}, {kInvalid}, WhatIfField::Months},
-        {"empty months", {1000, 12, 1, 100}, {100, 11, 1058.98}, {}, 100, "",
-         {100, none, none}, {none, none, none}, {kInvalid}, WhatIfField::Months},
+        {"zero months",
+         {1000, 12, 1, 100},
+         {100, 11, 1058.98},
+         {},
+         100,
+         "0",
+         {100, none, none},
+         {none, none, none},
+         {kInvalid},
+         WhatIfField::Months},
+        {"not a number",
+         {1000, 12, 1, 100},
+         {100, 11, 1058.98},
+         {},
+         100,
+         "abc",
+         {100, none, none},
+         {none, none, none},
+         {kInvalid},
+         WhatIfField::Months},
+        {"over 1200 months",
+         {1000, 12, 1, 100},
+         {100, 11, 1058.98},
+         {},
+         100,
+         "1201",
+         {100, none, none},
+         {none, none, none},
+         {kInvalid},
+         WhatIfField::Months},
+        {"empty months",
+         {1000, 12, 1, 100},
+         {100, 11, 1058.98},
+         {},
+         100,
+         "",
+         {100, none, none},
+         {none, none, none},
+         {kInvalid},
+         WhatIfField::Months},
         // 1200 months at 1 % a month: 10.0000066 rounds to the interest, 10.00.
         {"rounding leaves the payment at the interest",
          {1000, 12, 1, 100},
@@ -220,9 +252,9 @@ TEST(WhatIfCalculator, OpeningAndOneCalculation) {
 // The payment found for a number of months clears the debt within them; it is the designed
 // payment rounded to the cent, and where that is not enough, the fewest cents more.
 TEST(WhatIfCalculator, PaymentForMonthsClearsTheDebtInTime) {
-    const std::vector<DebtSpec> debts = {{1000, 12, 1, 0},     {1000, 0, 1, 0},
+    const std::vector<DebtSpec> debts = {{1000, 12, 1, 0},       {1000, 0, 1, 0},
                                          {2345.67, 18.99, 1, 0}, {999.99, 0.05, 4, 0},
-                                         {15000, 6.5, 2, 0},   {10, 0, 1, 0}};
+                                         {15000, 6.5, 2, 0},     {10, 0, 1, 0}};
     for (const DebtSpec& spec : debts) {
         const plan::TDebtRec debt = Debt(spec);
         const double c = calc::WhatIfRate(debt);
@@ -232,8 +264,7 @@ TEST(WhatIfCalculator, PaymentForMonthsClearsTheDebtInTime) {
             const calc::WhatIfCalculation r = calc::CalcAll(debt, 1e6, std::to_string(months));
             ASSERT_FALSE(r.refused);
             const double p = *r.alterDuration.payment;
-            const double designed =
-                calc::RoundToCents(calc::LevelPayment(spec.balance, c, months));
+            const double designed = calc::RoundToCents(calc::LevelPayment(spec.balance, c, months));
             EXPECT_GE(p, designed - kTol);
             EXPECT_NEAR(p * 100, std::round(p * 100), 1e-6);  // whole cents
             const calc::TotalPaymentsResult paid = calc::CalcTotalPayments(debt, p);
@@ -250,10 +281,10 @@ TEST(WhatIfCalculator, MonthsEditText) {
     const struct {
         const char* text;
         std::optional<int> months;
-    } cases[] = {{"12", 12},    {" 7 ", 7},          {"1", 1},       {"1200", 1200},
-                 {"0", {}},     {"1201", {}},        {"", {}},       {"abc", {}},
-                 {"12.5", {}},  {"-3", {}},          {"+3", {}},     {"99999999999", {}},
-                 {"1 2", {}},   {"007", 7}};
+    } cases[] = {{"12", 12},   {" 7 ", 7},   {"1", 1},   {"1200", 1200},
+                 {"0", {}},    {"1201", {}}, {"", {}},   {"abc", {}},
+                 {"12.5", {}}, {"-3", {}},   {"+3", {}}, {"99999999999", {}},
+                 {"1 2", {}},  {"007", 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(calc::ReadWhatIfMonths(c.text), c.months);

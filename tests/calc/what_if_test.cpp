@@ -7,8 +7,8 @@
 namespace {
 
 using calc::WhatIfField;
-using platform::MsgIcon;
 using platform::BoxMessage;
+using platform::MsgIcon;
 using Messages = std::vector<BoxMessage>;
 
 constexpr double kTol = 1e-9;
@@ -77,8 +77,8 @@ TEST(WhatIf, OverAHundredYearsIsRefusedAndWarned) {
     const plan::TDebtRec debt = Debt(1000, 2.4, 1, 0);
     const calc::DurationResult d = calc::CalcDuration(debt, 2.16);
     EXPECT_FALSE(d.ok);
-    EXPECT_EQ(d.messages, (Messages{{"Error", k100, MsgIcon::Warning},
-                                    {"Warning", k30, MsgIcon::Warning}}))
+    EXPECT_EQ(d.messages,
+              (Messages{{"Error", k100, MsgIcon::Warning}, {"Warning", k30, MsgIcon::Warning}}))
         << "the refusal first, then the warning";
     EXPECT_TRUE(d.hasMonths);
     EXPECT_EQ(d.months, 1303);
@@ -124,8 +124,9 @@ TEST(WhatIf, ZeroMonthsIsAnInvalidEntry) {
     const plan::TDebtRec debt = Debt(1000, 12, 1, 0);
     const calc::PaymentResult p = calc::CalcPayment(debt, 0);
     EXPECT_FALSE(p.ok);
-    EXPECT_EQ(p.messages,
-              (Messages{{"Error", "Invalid months specified.  Please correct.", MsgIcon::Warning}}));
+    EXPECT_EQ(
+        p.messages,
+        (Messages{{"Error", "Invalid months specified.  Please correct.", MsgIcon::Warning}}));
 }
 
 TEST(WhatIf, NothingOwed) {

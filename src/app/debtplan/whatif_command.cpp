@@ -33,10 +33,10 @@ int runWhatIfCommand(const plan::TClientRec& plan, int numDebts, const WhatIfReq
                      std::ostream& out, std::ostream& err) {
     if (request.debt < 1 || request.debt > numDebts) {
         err << "debtplan: debt " << request.debt << " is out of range: the plan holds "
-            << (numDebts == 0   ? std::string("no debts")
-                : numDebts == 1 ? std::string("1 debt (number 1)")
-                                : std::to_string(numDebts) + " debts (1 to " +
-                                      std::to_string(numDebts) + ")")
+            << (numDebts == 0 ? std::string("no debts")
+                : numDebts == 1
+                    ? std::string("1 debt (number 1)")
+                    : std::to_string(numDebts) + " debts (1 to " + std::to_string(numDebts) + ")")
             << '\n';
         return kExitFailed;
     }
@@ -58,7 +58,8 @@ int runWhatIfCommand(const plan::TClientRec& plan, int numDebts, const WhatIfReq
         }
     }
     const calc::WhatIfColumn& d = result.alterDuration;
-    out << "{\n  \"debt\": " << request.debt << ",\n  \"name\": " << calc::JsonString(debt.Name.text())
+    out << "{\n  \"debt\": " << request.debt
+        << ",\n  \"name\": " << calc::JsonString(debt.Name.text())
         << ",\n  \"current\": " << paymentFirst(opening.current)
         << ",\n  \"alter_payment\": " << paymentFirst(result.alterPayment)
         << ",\n  \"alter_duration\": "

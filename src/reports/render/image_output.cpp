@@ -43,8 +43,8 @@ QByteArray renderImagePdf(const QImage& image, const QPageLayout& layout, const 
     return buffer.data();
 }
 
-PdfWriteResult writeImagePdf(const QImage& image, const QPageLayout& layout,
-                             const QString& title, const QString& path) {
+PdfWriteResult writeImagePdf(const QImage& image, const QPageLayout& layout, const QString& title,
+                             const QString& path) {
     return writePdfBytes(path, renderImagePdf(image, layout, title));
 }
 

@@ -21,7 +21,7 @@ bool printImage(QPrinter& printer, const QImage& image);
 QByteArray renderImagePdf(const QImage& image, const QPageLayout& layout, const QString& title);
 
 // Writes that PDF to `path` as the reports' PDF files are written: never half a file.
-PdfWriteResult writeImagePdf(const QImage& image, const QPageLayout& layout,
-                             const QString& title, const QString& path);
+PdfWriteResult writeImagePdf(const QImage& image, const QPageLayout& layout, const QString& title,
+                             const QString& path);
 
 }  // namespace reports

@@ -61,8 +61,7 @@ QValidator* monthsValidator(QObject* parent) {
 
 }  // namespace
 
-TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& services,
-                       QWidget* parent)
+TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& services, QWidget* parent)
     : QDialog(parent), debt_(debt), services_(services) {
     assert(services_.boxes != nullptr);
     setObjectName(QStringLiteral("frmWhatIf"));
@@ -75,7 +74,8 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
     for (int c = 0; c < 3; ++c) {
         const QString columnName = QString::fromLatin1(kColumnNames[c]);
         auto* head = new QLabel(QString::fromLatin1(kColumnHeads[c]), this);
-        head->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(kColumnHeads[c]).remove(QLatin1Char(' ')));
+        head->setObjectName(QStringLiteral("lbl") +
+                            QString::fromLatin1(kColumnHeads[c]).remove(QLatin1Char(' ')));
         auto* shape = new WhatIfSwatch(this);
         shape->setObjectName(QString::fromLatin1(kShapeNames[c]));
         shape->setBrush(brushOf(looks[static_cast<std::size_t>(c)]));
@@ -88,9 +88,8 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
             caption->setObjectName(QStringLiteral("lbl%1%2Caption")
                                        .arg(columnName, QString::fromLatin1(kRowNames[r])));
             grid->addWidget(caption, r + 2, c * 3);
-            const QString accessible =
-                QString::fromLatin1(kColumnHeads[c]) + QStringLiteral(": ") +
-                QString::fromLatin1(kRowCaptions[r]).chopped(2);
+            const QString accessible = QString::fromLatin1(kColumnHeads[c]) + QStringLiteral(": ") +
+                                       QString::fromLatin1(kRowCaptions[r]).chopped(2);
             QWidget* value = nullptr;
             if (c == kAlterPayment && r == kPayment) {
                 cxedtCurrentPayment_ = new QLineEdit(this);
@@ -106,8 +105,8 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
                 value = edtMonthsInLoan_;
             } else {
                 auto* label = new QLabel(this);
-                label->setObjectName(QStringLiteral("lbl%1%2")
-                                         .arg(columnName, QString::fromLatin1(kRowNames[r])));
+                label->setObjectName(
+                    QStringLiteral("lbl%1%2").arg(columnName, QString::fromLatin1(kRowNames[r])));
                 label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse);
                 values_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = label;
@@ -135,8 +134,7 @@ TfrmWhatIf::TfrmWhatIf(const plan::TDebtRec& debt, const WhatIfServices& service
     durationChart_ = new WhatIfChart(this);
     durationChart_->setObjectName(QStringLiteral("DurationChart"));
     durationChart_->setAccessibleName(QStringLiteral("Duration chart"));
-    const std::array<QBrush, 3> brushes = {brushOf(looks[0]), brushOf(looks[1]),
-                                           brushOf(looks[2])};
+    const std::array<QBrush, 3> brushes = {brushOf(looks[0]), brushOf(looks[1]), brushOf(looks[2])};
     totalChart_->setBrushes(brushes);
     durationChart_->setBrushes(brushes);
 
@@ -266,8 +264,8 @@ bool TfrmWhatIf::calculate() {
         figures_[kAlterPayment].total = result.alterPayment.total;
         figures_[kAlterDuration] = result.alterDuration;
         showFigures();
-        totalChart_->setValues({figures_[kDebt].total, figures_[kAlterPayment].total,
-                                figures_[kAlterDuration].total});
+        totalChart_->setValues(
+            {figures_[kDebt].total, figures_[kAlterPayment].total, figures_[kAlterDuration].total});
         durationChart_->setValues({figures_[kDebt].months, figures_[kAlterPayment].months,
                                    figures_[kAlterDuration].months});
         btnPrint_->setEnabled(printersInstalled());
@@ -326,10 +324,11 @@ bool TfrmWhatIf::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
         const bool withinForm = next != nullptr && next != edit && next->window() == this;
-        const bool pressed = (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
-                             (next == btnCalc_ || next == btnCancel_);
-        if (withinForm && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason && !pressed)
+        const bool pressed =
+            (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+            (next == btnCalc_ || next == btnCancel_);
+        if (withinForm && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !pressed)
             CalcAll();
     }
     return QDialog::eventFilter(watched, event);

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <string_view>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../plan/plan_test_helpers.h"
@@ -320,15 +320,30 @@ TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
         Column current, alterPayment, alterDuration;
         std::string messages;
     } cases[] = {
-        {{"--debt", "1", "--months", "12"}, 0,
-         {100, 11, 1058.98}, {100, 11, 1058.98}, {88.85, 12, 1066.19}, "[]"},
-        {{"--debt", "2", "--months", "7"}, 0,
-         {75, 14, 1000}, {75, 14, 1000}, {142.86, 7, 1000}, "[]"},
-        {{"--debt", "1", "--payment", "200", "--months", "24"}, 0,
-         {100, 11, 1058.98}, {200, 6, 1031.12}, {47.08, 24, 1129.76}, "[]"},
+        {{"--debt", "1", "--months", "12"},
+         0,
+         {100, 11, 1058.98},
+         {100, 11, 1058.98},
+         {88.85, 12, 1066.19},
+         "[]"},
+        {{"--debt", "2", "--months", "7"},
+         0,
+         {75, 14, 1000},
+         {75, 14, 1000},
+         {142.86, 7, 1000},
+         "[]"},
+        {{"--debt", "1", "--payment", "200", "--months", "24"},
+         0,
+         {100, 11, 1058.98},
+         {200, 6, 1031.12},
+         {47.08, 24, 1129.76},
+         "[]"},
         // The current payment needs 1303 months: the months edit holds a number it refuses.
-        {{"--debt", "3"}, 3,
-         {2.16, 1303, 2814.24}, {2.16, none, none}, {none, none, none},
+        {{"--debt", "3"},
+         3,
+         {2.16, 1303, 2814.24},
+         {2.16, none, none},
+         {none, none, none},
          "[\n"
          "    {\"caption\": \"Error\", \"text\": \"The payment as specified will not repay the "
          "loan within a 100 year period.\"},\n"
@@ -337,8 +352,11 @@ TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
          "    {\"caption\": \"Error\", \"text\": \"Invalid months specified.  Please "
          "correct.\"}\n"
          "  ]"},
-        {{"--debt", "1", "--payment", "10"}, 3,
-         {100, 11, 1058.98}, {10, none, none}, {none, 11, none},
+        {{"--debt", "1", "--payment", "10"},
+         3,
+         {100, 11, 1058.98},
+         {10, none, none},
+         {none, 11, none},
          "[\n"
          "    {\"caption\": \"Error\", \"text\": \"The current payment as specified can never "
          "repay the loan.\"}\n"
@@ -370,8 +388,7 @@ TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
                     EXPECT_NEAR(*got, *column.expected[k], 1e-6);
             }
         }
-        EXPECT_NE(r.out.find("\"messages\": " + c.messages + "\n}\n"), std::string::npos)
-            << r.out;
+        EXPECT_NE(r.out.find("\"messages\": " + c.messages + "\n}\n"), std::string::npos) << r.out;
     }
 }
 

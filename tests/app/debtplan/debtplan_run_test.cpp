@@ -114,7 +114,9 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
          "plan 7 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
         {{"whatif", "@two.dat", "--debt", "1"}, 2, "whatif needs --plan N"},
         {{"whatif", "@two.dat", "--plan", "0"}, 2, "whatif needs --debt D"},
-        {{"whatif", "@two.dat", "--plan", "0", "--debt", "0"}, 2, "invalid debt number '0' (1 to 50)"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "0"},
+         2,
+         "invalid debt number '0' (1 to 50)"},
         {{"whatif", "@two.dat", "--plan", "0", "--debt", "51"},
          2,
          "invalid debt number '51' (1 to 50)"},
@@ -131,7 +133,9 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
         {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment=inf"},
          2,
          "invalid payment 'inf'"},
-        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment="}, 2, "invalid payment ''"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment="},
+         2,
+         "invalid payment ''"},
         {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--months", "1", "--months=2"},
          2,
          "option --months given twice"},
@@ -270,15 +274,17 @@ TEST_F(DebtplanTest, WhatIfPrintsTheCalculatorFigures) {
     Outcome r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "{\n"
-              "  \"debt\": 1,\n"
-              "  \"name\": \"Debt 1\",\n"
-              "  \"current\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
-              "  \"alter_payment\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
-              "  \"alter_duration\": {\"months\": 19, \"payment\": 58.06, \"total\": 1102.9499999999996},\n"
-              "  \"messages\": []\n"
-              "}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\n"
+        "  \"debt\": 1,\n"
+        "  \"name\": \"Debt 1\",\n"
+        "  \"current\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+        "  \"alter_payment\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+        "  \"alter_duration\": {\"months\": 19, \"payment\": 58.06, \"total\": "
+        "1102.9499999999996},\n"
+        "  \"messages\": []\n"
+        "}\n");
 
     r = run({"whatif", "@h.dat", "--plan=1", "--debt=2", "--payment", "20", "--months", "12"});
     EXPECT_EQ(r.status, 3);
@@ -298,8 +304,9 @@ TEST_F(DebtplanTest, WhatIfPrintsTheCalculatorFigures) {
 
     r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "1", "--months", "abc"});
     EXPECT_EQ(r.status, 3);
-    EXPECT_NE(r.out.find("\"alter_duration\": {\"months\": null, \"payment\": null, \"total\": null}"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("\"alter_duration\": {\"months\": null, \"payment\": null, \"total\": null}"),
+        std::string::npos);
     EXPECT_NE(r.out.find("Invalid months specified.  Please correct."), std::string::npos);
 
     r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "3"});

@@ -37,10 +37,12 @@ void expectFittedSample(const QString& path) {
     const QImage page = testing_support::pdfPageImage(path, 1, 36);
     ASSERT_FALSE(page.isNull());
     // Printable width 262 pixels: the image is 262 x 131 from (18, 18).
-    const auto isRed = [&](int x, int y) { return page.pixelColor(x, y).red() > 200 &&
-                                                 page.pixelColor(x, y).blue() < 60; };
-    const auto isBlue = [&](int x, int y) { return page.pixelColor(x, y).blue() > 200 &&
-                                                  page.pixelColor(x, y).red() < 60; };
+    const auto isRed = [&](int x, int y) {
+        return page.pixelColor(x, y).red() > 200 && page.pixelColor(x, y).blue() < 60;
+    };
+    const auto isBlue = [&](int x, int y) {
+        return page.pixelColor(x, y).blue() > 200 && page.pixelColor(x, y).red() < 60;
+    };
     const auto isWhite = [&](int x, int y) { return page.pixelColor(x, y).lightness() > 240; };
     EXPECT_TRUE(isWhite(10, 10));
     EXPECT_TRUE(isRed(22, 22));
@@ -55,14 +57,17 @@ void expectFittedSample(const QString& path) {
 TEST(ImageOutput, APdfFileHoldsTheImageScaledToThePage) {
     testing_support::TempDir dir;
     const QString path = QString::fromStdString((dir / "form.pdf").string());
-    const PdfWriteResult written = writeImagePdf(sample(), a4WithMargins(), QStringLiteral("Zelvane: Card"), path);
+    const PdfWriteResult written =
+        writeImagePdf(sample(), a4WithMargins(), QStringLiteral("Zelvane: Card"), path);
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     expectFittedSample(path);
 
-    const PdfWriteResult missing = writeImagePdf(
-        sample(), a4WithMargins(), QStringLiteral("x"), QString::fromStdString((dir / "no/such/f.pdf").string()));
+    const PdfWriteResult missing =
+        writeImagePdf(sample(), a4WithMargins(), QStringLiteral("x"),
+                      QString::fromStdString((dir / "no/such/f.pdf").string()));
     EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.error.contains(QStringLiteral("No such file"))) << missing.error.toStdString();
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("No such file")))
+        << missing.error.toStdString();
 }
 
 TEST(ImageOutput, APrinterPrintsTheImageScaledToThePage) {

@@ -1,9 +1,9 @@
 #include "pdf_tools.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace testing_support {
 namespace {

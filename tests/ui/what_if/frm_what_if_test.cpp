@@ -317,9 +317,10 @@ TEST_F(WhatIfForm, PrintIsOfferedOnlyWithAPrinterAndPrintsWithoutTheButtons) {
     services.displayName = "Budgeteer";
     services.printForm = [&](QWidget& f, const QString& title) {
         titles.push_back(title);
-        buttonsShownWhilePrinting = f.findChild<QPushButton*>(QStringLiteral("btnCalc"))->isVisible() ||
-                                    f.findChild<QPushButton*>(QStringLiteral("btnPrint"))->isVisible() ||
-                                    f.findChild<QPushButton*>(QStringLiteral("btnCancel"))->isVisible();
+        buttonsShownWhilePrinting =
+            f.findChild<QPushButton*>(QStringLiteral("btnCalc"))->isVisible() ||
+            f.findChild<QPushButton*>(QStringLiteral("btnPrint"))->isVisible() ||
+            f.findChild<QPushButton*>(QStringLiteral("btnCancel"))->isVisible();
         return ui::WhatIfPrintOutcome{true, "Unable to write the file."};
     };
     open(kCard);

@@ -33,8 +33,8 @@ TEST(WhatIfRules, ColumnTexts) {
         double rate;
         int kind;
         const char* text;
-    } rates[] = {{12, 1, "12.0000 APR"},   {6.5, 2, "6.5000 Eff"}, {1.5, 3, "1.5000 Mth"},
-                 {0.05, 4, "0.0500 Dly"},  {18, 9, "18.0000 Eff"}, {0, 1, "0.0000 APR"}};
+    } rates[] = {{12, 1, "12.0000 APR"},  {6.5, 2, "6.5000 Eff"}, {1.5, 3, "1.5000 Mth"},
+                 {0.05, 4, "0.0500 Dly"}, {18, 9, "18.0000 Eff"}, {0, 1, "0.0000 APR"}};
     for (const auto& r : rates)
         EXPECT_EQ(ui::WhatIfRateText(debtAt(r.rate, r.kind), us), r.text);
     EXPECT_EQ(ui::WhatIfRateText(debtAt(12, 1), de), "12,0000 APR");
@@ -45,8 +45,9 @@ TEST(WhatIfRules, PaymentEdit) {
     const struct {
         const char* text;
         double payment;
-    } cases[] = {{"100.00", 100},  {"$1,234.50", 1234.5}, {" 88.85 ", 88.85}, {"", 0},
-                 {".", 0},         {"1.2.3", 0},          {"$", 0}};
+    } cases[] = {
+        {"100.00", 100}, {"$1,234.50", 1234.5}, {" 88.85 ", 88.85}, {"", 0}, {".", 0}, {"1.2.3", 0},
+        {"$", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(ui::ReadWhatIfPayment(c.text, us), c.payment);
