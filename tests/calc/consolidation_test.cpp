@@ -8,8 +8,8 @@ namespace {
 
 using calc::CalcErrorKind;
 using calc_test::AddDebt;
-using platform::MsgIcon;
 using platform::BoxMessage;
+using platform::MsgIcon;
 
 constexpr double kTol = 1e-9;
 

@@ -215,9 +215,8 @@ TEST(RemoveDebt, DeletingTheOnlyDebtLeavesNoDebtsAfterSaving) {
     plan::removeDebt(state.ActivePlan, state.NumDebts, 1);
     EXPECT_EQ(state.NumDebts, 0);
     EXPECT_TRUE(state.ChangedData()) << "seen through the debt slot";
-    ASSERT_TRUE(plan::PlanFileStore((dir / "d.dat").string())
-                    .SaveAClient(state, true, "Zelvane")
-                    .ok());
+    ASSERT_TRUE(
+        plan::PlanFileStore((dir / "d.dat").string()).SaveAClient(state, true, "Zelvane").ok());
     EXPECT_EQ(+state.SavedPlan.DebtCount, 0);
     EXPECT_EQ(state.SavedPlan.Debts[0].Name.bytes(), "");
     EXPECT_EQ(+state.SavedPlan.Debts[0].PayDay, 1);

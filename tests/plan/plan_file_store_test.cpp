@@ -297,9 +297,10 @@ TEST_F(PlanFileStoreTest, ADeleteThatCannotRewriteTheFileReportsAndChangesNothin
         return deleted.value == DeleteResult::Failed && s.PlanIndex == 2 ? 0 : 2;
     });
     EXPECT_EQ(child.exitCode, 0);
-    EXPECT_EQ(child.message, "Disk Error|Unable to delete Debt Information.\r\n"
-                             "File too large\r\n" +
-                                 path());
+    EXPECT_EQ(child.message,
+              "Disk Error|Unable to delete Debt Information.\r\n"
+              "File too large\r\n" +
+                  path());
     EXPECT_EQ(readFile(path()), before);
 }
 
