@@ -21,6 +21,11 @@ struct DebtRowTexts {
 DebtRowTexts DebtRowTextsOf(const plan::TDebtRec& debt, bool consolidation, bool currency,
                             const platform::LocaleInfo& locale);
 
+// A row as assistive technology reads it: the name, then each shown value after its column
+// title ("Visa, Balance $1,234.50, Minimum Payment $25.00, ..."); the "***" of a
+// consolidation plan are left out.
+std::string DebtRowSpokenText(const DebtRowTexts& texts);
+
 // The minimum payment a debt adds to the totals: a percentage counts as
 // RoundToCents(MinPayment * Balance / 100).
 double MinimumPaymentAmount(const plan::TDebtRec& debt);

@@ -25,6 +25,7 @@
 #include "calc/priorities.h"
 #include "ui/debt_list_delegate.h"
 #include "ui/key_filters.h"
+#include "ui/main_win_names.h"
 #include "ui/main_win_support.h"
 
 namespace ui {
@@ -113,6 +114,7 @@ TMainWin::TMainWin(MainWinServices services, QWidget* parent)
     setObjectName(QString::fromLatin1(kMainWindowName));
     buildControls();
     buildMenus();
+    NameMainWinControls(*this);
     FormCreate();
 }
 

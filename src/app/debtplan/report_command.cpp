@@ -106,7 +106,14 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
     else
         generator = std::make_unique<reports::TfrmReport>(inputs);
 
+    // Every section of a debt reduction or timed plan has its body; the consolidation
+    // generator's bodies may still be missing.
     std::vector<std::string> missing;
+    std::vector<std::string> available;
+    for (int n = 1; n <= generator->sectionCount(); ++n) {
+        if (generator->hasBody(n))
+            available.push_back(reports::sectionKeyword(consolidation, n));
+    }
     for (const int n : sections) {
         if (!generator->hasBody(n))
             missing.push_back(reports::sectionKeyword(consolidation, n));
@@ -115,8 +122,8 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
         if (request.sections) {
             err << "debtplan: report section" << (missing.size() > 1 ? "s " : " ")
                 << joined(missing) << (missing.size() > 1 ? " are" : " is")
-                << " not available yet; available: monthpayonly, monthpaybal, dailypayonly, "
-                   "dailypaybal, calendar\n";
+                << " not available yet; available: "
+                << (available.empty() ? std::string("none") : joined(available)) << '\n';
             return kExitUsage;
         }
         err << "debtplan: leaving out report sections not available yet: " << joined(missing)

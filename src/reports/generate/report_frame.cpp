@@ -340,6 +340,10 @@ std::string ReportFrame::gridMoney(double amount) const {
     return calc::FormatAmount(amount, ShowCents ? 2 : 0, settings().currencyStringGrids, locale());
 }
 
+std::string ReportFrame::gridMoneyCents(double amount) const {
+    return calc::FormatAmount(amount, 2, settings().currencyStringGrids, locale());
+}
+
 std::string ReportFrame::totalsMoney(double amount) const {
     return calc::FormatAmount(amount, 2, settings().currencyStringTotals, locale());
 }

@@ -100,6 +100,8 @@ class ReportFrame {
     bool RoomFor(const ReportEngine& engine, int lines) const;
     // Money in schedule grids: "Currency String Grids", 2 decimals with ShowCents, else 0.
     std::string gridMoney(double amount) const;
+    // Money in the summary's and overview's cells: "Currency String Grids", always 2 decimals.
+    std::string gridMoneyCents(double amount) const;
     // Money in sentences: "Currency String Totals", 2 decimals.
     std::string totalsMoney(double amount) const;
     bool boxed() const { return plan().BoxedGrid != 0; }

@@ -293,11 +293,17 @@ TEST(Sections, PrintedInFixedOrderEachStartingOnANewPage) {
 TEST(Sections, SectionsWithoutABodyAreLeftOut) {
     ReportInputs in = planWith(debtsNamed(1));
     in.plan.RptOverview = in.plan.RptSummary = 1;
-    auto run = runReport(in);
+    const auto withoutBodies = [](const ReportInputs& inputs) {
+        TfrmReport report(inputs);
+        report.setBody(section::kOverview, nullptr);
+        report.setBody(section::kSummary, nullptr);
+        return runReport(report);
+    };
+    auto run = withoutBodies(in);
     EXPECT_EQ(run.result.outcome, ReportOutcome::NoSections);
     EXPECT_EQ(run.pages.pageCount(), 0u);
     in.plan.RptMonthPayOnly = 1;
-    run = runReport(in);
+    run = withoutBodies(in);
     EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
     EXPECT_EQ(run.pages.pageCount(), 1u);
 }
