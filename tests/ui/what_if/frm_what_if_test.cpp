@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "accessibility_walk.h"
 #include "app/help/show_help.h"
 #include "scripted_message_boxes.h"
 #include "ui/what_if/what_if_chart.h"
@@ -344,8 +345,9 @@ TEST_F(WhatIfForm, KeyboardAndNames) {
             w = w->nextInFocusChain();
         EXPECT_EQ(w->objectName(), QString::fromUtf8(next));
     }
-    EXPECT_FALSE(edit("cxedtCurrentPayment")->accessibleName().isEmpty());
-    EXPECT_FALSE(edit("edtMonthsInLoan")->accessibleName().isEmpty());
+    EXPECT_EQ(testing_support::unnamedControls(form.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(form.get()).join(u", ").toStdString(),
+              "");
     // At most three digits can be typed into the months, eleven characters into the payment.
     type("edtMonthsInLoan", QStringLiteral("12345"));
     EXPECT_EQ(edit("edtMonthsInLoan")->text(), QStringLiteral("123"));
