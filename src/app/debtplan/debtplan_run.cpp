@@ -10,6 +10,7 @@
 #include "plan/record_repair.h"
 #include "report_command.h"
 #include "schedule_command.h"
+#include "whatif_command.h"
 
 namespace debtplan {
 namespace {
@@ -132,6 +133,18 @@ int report(const Command& c, std::ostream& out, std::ostream& err) {
     return runReportCommand(rec, plan::loadedDebtCount(rec), request, out, err);
 }
 
+int whatIf(const Command& c, std::ostream& out, std::ostream& err) {
+    plan::TClientRec rec;
+    const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
+    if (!problem.empty())
+        return failWith(err, problem);
+    WhatIfRequest request;
+    request.debt = c.debt.value_or(1);
+    request.payment = c.payment;
+    request.months = c.months;
+    return runWhatIfCommand(rec, plan::loadedDebtCount(rec), request, out, err);
+}
+
 }  // namespace
 
 int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -159,6 +172,8 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
                 return schedule(c, out, err);
             case CommandKind::Report:
                 return report(c, out, err);
+            case CommandKind::WhatIf:
+                return whatIf(c, out, err);
         }
     } catch (const std::exception& e) {
         return failWith(err, e.what());
