@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/calc_result.h"
 #include "plan/client_rec.h"
 
 namespace calc {
@@ -44,5 +45,9 @@ struct SharedPriority {
     int second = 0;
 };
 SharedPriority FindSharedPriority(const plan::TClientRec& plan, int numDebts);
+
+// The main window's check before a "Debt Reduction Schedule" report: fails with
+// PriorityCheck and its designed text when two debts share a priority.
+CalcResult CheckPriorities(const plan::TClientRec& plan, int numDebts);
 
 }  // namespace calc
