@@ -64,4 +64,8 @@ std::string CsvField(std::string_view text) {
     return out;
 }
 
+std::string JsonErrorLine(std::string_view kind, std::string_view message) {
+    return "{\"error\": " + JsonString(kind) + ", \"message\": " + JsonString(message) + "}\n";
+}
+
 }  // namespace calc

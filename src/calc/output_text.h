@@ -18,4 +18,8 @@ std::string JsonString(std::string_view text);
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text);
 
+// The line a command writes when a calculation ends without a result:
+// {"error": "<kind>", "message": "<text>"} and a line break.
+std::string JsonErrorLine(std::string_view kind, std::string_view message);
+
 }  // namespace calc

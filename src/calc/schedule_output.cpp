@@ -27,8 +27,7 @@ std::string Num(double v) {
 }
 
 int WriteError(std::ostream& out, const CalcResult& result) {
-    out << "{\"error\": " << JsonString(errorKindName(result.kind))
-        << ", \"message\": " << JsonString(result.message) << "}\n";
+    out << JsonErrorLine(errorKindName(result.kind), result.message);
     return kStatusNoSchedule;
 }
 

@@ -13,6 +13,7 @@ struct CommandShape {
     bool takesPlan;
     bool takesFormat;
     bool isReport = false;  // takes --pdf (required) and --sections
+    bool needsPlan = false;  // --plan is required
 };
 
 const std::map<std::string, CommandShape>& shapes() {
@@ -21,7 +22,8 @@ const std::map<std::string, CommandShape>& shapes() {
         {"export", {CommandKind::Export, 2, true, false}},
         {"import", {CommandKind::Import, 2, false, false}},
         {"schedule", {CommandKind::Schedule, 1, true, true}},
-        {"report", {CommandKind::Report, 1, true, false, true}},
+        {"compare", {CommandKind::Compare, 1, true, true, false, true}},
+        {"report", {CommandKind::Report, 1, true, false, true, true}},
     };
     return m;
 }
@@ -54,6 +56,7 @@ const char* usageText() {
            "       debtplan export FILE --plan N OUT.dbt\n"
            "       debtplan import FILE IN.dbt\n"
            "       debtplan schedule FILE [--plan N] [--format json|csv]\n"
+           "       debtplan compare FILE --plan N [--format json|csv]\n"
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
            "FILE is a plan data file (Debts4.dat); N is a record number from 0.\n"
            "LIST names report sections, comma-separated: overview, monthpayonly, monthpaybal,\n"
@@ -140,9 +143,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     if (files.size() > wanted)
         return fail("unexpected argument '" + files[wanted] + "'");
+    if (shape->second.needsPlan && !command.plan)
+        return fail(name + " needs --plan N");
     if (shape->second.isReport) {
-        if (!command.plan)
-            return fail("report needs --plan N");
         if (command.pdfFile.empty())
             return fail("report needs --pdf OUT.pdf");
     }

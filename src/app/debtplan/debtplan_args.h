@@ -5,6 +5,7 @@
 //   debtplan export FILE --plan N OUT.dbt
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
+//   debtplan compare FILE --plan N [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
 //   debtplan --help
 // Options may stand anywhere after the command, as "--plan N" or "--plan=N"; "--" ends
@@ -18,7 +19,7 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, List, Export, Import, Schedule, Report };
+enum class CommandKind { Help, List, Export, Import, Schedule, Compare, Report };
 
 struct Command {
     CommandKind kind = CommandKind::Help;
