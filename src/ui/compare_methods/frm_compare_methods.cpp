@@ -20,8 +20,8 @@ namespace ui {
 
 namespace {
 
-constexpr int kDesignedWidth = 760;
-constexpr int kDesignedHeight = 600;
+constexpr int kDesignedWidth = 840;
+constexpr int kDesignedHeight = 760;
 const QString kHelpTopic = QStringLiteral("Compare_Methods.htm");
 
 }  // namespace
@@ -50,9 +50,9 @@ TfrmCompareMethods::TfrmCompareMethods(plan::PlanState& state,
     gridMethods_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridMethods_->setSortingEnabled(true);
     gridMethods_->sortByColumn(kColMethod, Qt::AscendingOrder);
+    gridMethods_->setWordWrap(false);
     gridMethods_->verticalHeader()->hide();
-    gridMethods_->horizontalHeader()->setSectionResizeMode(kColMethod,
-                                                           QHeaderView::ResizeToContents);
+    gridMethods_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     gridMethods_->horizontalHeader()->setStretchLastSection(true);
     auto* lblMethods = new QLabel(QStringLiteral("&Methods:"), this);
     lblMethods->setObjectName(QStringLiteral("lblMethods"));
@@ -75,6 +75,7 @@ TfrmCompareMethods::TfrmCompareMethods(plan::PlanState& state,
                         app::colorFromStored(colour)});
     }
     chartInterest_->setBars(std::move(bars));
+    chartInterest_->setMinimumHeight(chartInterest_->sizeHint().height());
     auto* lblChart = new QLabel(QStringLiteral("Total interest:"), this);
     lblChart->setObjectName(QStringLiteral("lblChart"));
 
@@ -91,9 +92,9 @@ TfrmCompareMethods::TfrmCompareMethods(plan::PlanState& state,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPlanMethod_);
     layout->addWidget(lblMethods);
-    layout->addWidget(gridMethods_, 3);
+    layout->addWidget(gridMethods_, 1);
     layout->addWidget(lblChart);
-    layout->addWidget(chartInterest_, 2);
+    layout->addWidget(chartInterest_);
     layout->addLayout(
         app::makeButtonRow({btnUseMethod_, btnHelp_, btnClose_}, services_.buttonAlignment));
     resize(kDesignedWidth, kDesignedHeight);
