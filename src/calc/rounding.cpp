@@ -1,5 +1,6 @@
 #include "calc/rounding.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,18 @@ double HundredthsToDouble(std::uint64_t hundredths) {
     return std::ldexp(static_cast<double>(mantissa), k - 52);
 }
 
+// Per shift s (0..63), the smallest fraction f of 2^s at which the 12-decimal rounding of
+// f / 2^s carries: 2^s - floor(2^s / 2e9), the whole numbers L = 2^s - f with L x 2e9 <= 2^s.
+// (For s below 31 it is 2^s itself, which no fraction reaches.)
+constexpr std::array<std::uint64_t, 64> kCarryFrom = [] {
+    std::array<std::uint64_t, 64> t{};
+    for (std::size_t s = 0; s < t.size(); ++s) {
+        const std::uint64_t one = std::uint64_t{1} << s;
+        t[s] = one - one / 2'000'000'000u;
+    }
+    return t;
+}();
+
 // The magnitude of the amount in whole thousandths (the text's three decimals), after it
 // was first rounded to 12 decimals: floor(round12(|amount|) x 1000). `amount` is finite
 // and |amount| below 2^53, i.e. mantissa x 2^-shift with shift >= 0.
@@ -45,11 +58,11 @@ std::uint64_t Thousandths(std::uint64_t mantissa, int shift) {
     const std::uint64_t one = std::uint64_t{1} << shift;
     const std::uint64_t fraction = scaled & (one - 1);  // the fraction is fraction / one
     // Rounding to 12 decimals rounds the remaining nine digits to the nearest whole; it
-    // carries into the next thousandth when fraction / one >= 1 - 0.5e-9. (Whether a tie
-    // carries does not matter: a double that lies exactly halfway at the 13th decimal is
-    // an odd multiple of 2^-13, and none lies half a unit below a thousandth.)
-    // (one - fraction) x 2e9 <= one, with whole numbers on the left:
-    if (one - fraction <= one / 2'000'000'000u) {
+    // carries into the next thousandth when fraction / one >= 1 - 0.5e-9, that is when
+    // (one - fraction) x 2e9 <= one. (Whether a tie carries does not matter: a double that
+    // lies exactly halfway at the 13th decimal is an odd multiple of 2^-13, and none lies
+    // half a unit below a thousandth.)
+    if (fraction >= kCarryFrom[static_cast<std::size_t>(shift)]) {
         ++whole;
     }
     return whole;
