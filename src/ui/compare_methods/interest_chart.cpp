@@ -1,6 +1,7 @@
 #include "ui/compare_methods/interest_chart.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 namespace ui {
@@ -19,6 +20,12 @@ InterestChart::InterestChart(QWidget* parent) : QWidget(parent) {
 
 void InterestChart::setBars(std::vector<Bar> bars) {
     bars_ = std::move(bars);
+    // What the bars show, for assistive technology: "Current Plan: 90.26; ...".
+    QStringList parts;
+    for (const Bar& b : bars_) {
+        parts << b.name + QStringLiteral(": ") + b.label;
+    }
+    setAccessibleDescription(parts.join(QStringLiteral("; ")));
     updateGeometry();
     update();
 }

@@ -150,6 +150,9 @@ TEST_F(CompareMethodsWindow, ChartHasABarPerRowInTheGraphColours) {
     EXPECT_EQ(bars[2].name, QStringLiteral("Smallest Debt First"));
     EXPECT_NEAR(bars[2].value, 24.73, 1e-9);
     EXPECT_EQ(bars[2].color, QColor(0, 255, 0));
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(
+        QStringLiteral("Current Plan: 90.26; Highest Rate First: 20.52; ")))
+        << chart->accessibleDescription().toStdString();
 }
 
 TEST_F(CompareMethodsWindow, UseThisMethodSetsThePlansMethodAsAnEdit) {
