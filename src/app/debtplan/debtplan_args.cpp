@@ -19,6 +19,7 @@ struct CommandShape {
     bool takesFormat;
     bool isReport = false;  // takes --pdf (required) and --sections
     bool isWhatIf = false;  // takes --debt (required), --payment and --months
+    bool needsPlan = false;  // --plan is required
 };
 
 const std::map<std::string, CommandShape>& shapes() {
@@ -27,8 +28,9 @@ const std::map<std::string, CommandShape>& shapes() {
         {"export", {CommandKind::Export, 2, true, false}},
         {"import", {CommandKind::Import, 2, false, false}},
         {"schedule", {CommandKind::Schedule, 1, true, true}},
-        {"report", {CommandKind::Report, 1, true, false, true}},
-        {"whatif", {CommandKind::WhatIf, 1, true, false, false, true}},
+        {"compare", {CommandKind::Compare, 1, true, true, false, false, true}},
+        {"report", {CommandKind::Report, 1, true, false, true, false, true}},
+        {"whatif", {CommandKind::WhatIf, 1, true, false, false, true, true}},
     };
     return m;
 }
@@ -82,6 +84,7 @@ const char* usageText() {
            "       debtplan export FILE --plan N OUT.dbt\n"
            "       debtplan import FILE IN.dbt\n"
            "       debtplan schedule FILE [--plan N] [--format json|csv]\n"
+           "       debtplan compare FILE --plan N [--format json|csv]\n"
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
            "       debtplan whatif FILE --plan N --debt D [--payment P] [--months M]\n"
            "       debtplan --help | --version\n"
@@ -207,18 +210,14 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     if (files.size() > wanted)
         return fail("unexpected argument '" + files[wanted] + "'");
+    if (shape->second.needsPlan && !command.plan)
+        return fail(name + " needs --plan N");
     if (shape->second.isReport) {
-        if (!command.plan)
-            return fail("report needs --plan N");
         if (command.pdfFile.empty())
             return fail("report needs --pdf OUT.pdf");
     }
-    if (shape->second.isWhatIf) {
-        if (!command.plan)
-            return fail("whatif needs --plan N");
-        if (!command.debt)
-            return fail("whatif needs --debt D");
-    }
+    if (shape->second.isWhatIf && !command.debt)
+        return fail("whatif needs --debt D");
     command.dataFile = files[0];
     if (wanted == 2)
         command.transferFile = files[1];

@@ -5,6 +5,7 @@
 //   debtplan export FILE --plan N OUT.dbt
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
+//   debtplan compare FILE --plan N [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
 //   debtplan whatif FILE --plan N --debt D [--payment P] [--months M]
 //   debtplan --help      (also after a command: the usage, nothing else is done)
@@ -20,7 +21,7 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report, WhatIf };
+enum class CommandKind { Help, Version, List, Export, Import, Schedule, Compare, Report, WhatIf };
 
 struct Command {
     CommandKind kind = CommandKind::Help;

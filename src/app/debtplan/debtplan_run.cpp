@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "compare_command.h"
 #include "debtplan_args.h"
 #include "plan/plan_file_io.h"
 #include "plan/plan_file_store.h"
@@ -122,6 +123,14 @@ int schedule(const Command& c, std::ostream& out, std::ostream& err) {
     return runScheduleCommand(rec, plan::loadedDebtCount(rec), c.format, out, err);
 }
 
+int compare(const Command& c, std::ostream& out, std::ostream& err) {
+    plan::TClientRec rec;
+    const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
+    if (!problem.empty())
+        return failWith(err, problem);
+    return runCompareCommand(rec, plan::loadedDebtCount(rec), c.format, out, err);
+}
+
 int report(const Command& c, std::ostream& out, std::ostream& err) {
     plan::TClientRec rec;
     const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
@@ -170,6 +179,8 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
                 return importPlan(c, out, err);
             case CommandKind::Schedule:
                 return schedule(c, out, err);
+            case CommandKind::Compare:
+                return compare(c, out, err);
             case CommandKind::Report:
                 return report(c, out, err);
             case CommandKind::WhatIf:

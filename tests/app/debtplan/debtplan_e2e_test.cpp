@@ -12,6 +12,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "../../plan/plan_test_helpers.h"
+#include "plan/plan_file_io.h"
 #include "pdf_tools.h"
 #include "temp_home.h"
 
@@ -688,6 +690,81 @@ TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
         }
         EXPECT_NE(r.out.find("\"messages\": " + c.messages + "\n}\n"), std::string::npos) << r.out;
     }
+}
+
+// The value after "key": in one line of the comparison's JSON (up to the next comma or
+// brace); empty when the key is not there.
+std::string jsonField(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + key.size() + 4;
+    const std::size_t end = line.find_first_of(",}", start);
+    return line.substr(start, end - start);
+}
+
+// For every sample plan of "Debt Reduction Schedule", the row of the plan's own priority
+// method shows what its schedule shows: as many months, the calendar month of the last one,
+// and as interest the payments less the balances. Other plans cannot be compared.
+TEST_F(DebtplanProgram, CompareAgreesWithTheScheduleOfThePlansOwnMethod) {
+    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
+    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const plan::FileHandle file = plan::openForReading(DEBT_SAMPLE_DATA_FILE);
+    int compared = 0;
+    for (int k = 0; k < plans; ++k) {
+        SCOPED_TRACE("plan " + std::to_string(k));
+        plan::TClientRec rec;
+        ASSERT_TRUE(plan::readRecord(file, k, rec));
+        const std::string number = std::to_string(k);
+        const Result json = run({"compare", DEBT_SAMPLE_DATA_FILE, "--plan", number});
+        if (rec.ReductionPlan != 1) {
+            EXPECT_EQ(json.status, 3);
+            EXPECT_EQ(json.out.rfind("{\"error\": \"invalid-plan\"", 0), 0u) << json.out;
+            continue;
+        }
+        ASSERT_EQ(json.status, 0) << json.err;
+        std::vector<std::string> rows;
+        std::size_t start = 0;
+        while (start < json.out.size()) {
+            const std::size_t end = json.out.find('\n', start);
+            const std::string line = json.out.substr(start, end - start);
+            start = end == std::string::npos ? json.out.size() : end + 1;
+            if (line.find("{\"method\": ") != std::string::npos)
+                rows.push_back(line);
+        }
+        ASSERT_EQ(rows.size(), 12u) << json.out;
+        EXPECT_EQ(jsonField(rows[0], "name"), "\"Current Plan\"");
+        const std::string& own = rows[rec.PriorityMethod];
+        EXPECT_EQ(jsonField(own, "method"), std::to_string(rec.PriorityMethod));
+        ASSERT_EQ(jsonField(own, "error"), "") << own;
+
+        const Result csv =
+            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
+        const CsvSchedule schedule = parseScheduleCsv(csv.out);
+        const int months = static_cast<int>(schedule.payments[0].size());
+        EXPECT_EQ(jsonField(own, "months"), std::to_string(months));
+        const int t = rec.StartMonth - 1 + months - 1;
+        char debtFree[32];
+        std::snprintf(debtFree, sizeof debtFree, "\"%04d-%02d\"", rec.StartYear + t / 12,
+                      t % 12 + 1);
+        EXPECT_EQ(jsonField(own, "debt_free"), debtFree);
+        double paid = 0;
+        for (const auto& payments : schedule.payments) {
+            for (const double pay : payments)
+                paid += pay;
+        }
+        double balances = 0;
+        for (int d = 0; d < rec.DebtCount; ++d)
+            balances += rec.Debts[static_cast<std::size_t>(d)].Balance;
+        // Rounded per debt to the cent: within half a cent per debt of the plain sum.
+        EXPECT_NEAR(std::stod(jsonField(own, "total_interest")), paid - balances,
+                    0.005 * rec.DebtCount + 1e-6);
+        const double current = std::stod(jsonField(rows[0], "total_interest"));
+        EXPECT_NEAR(std::stod(jsonField(own, "interest_saved")),
+                    current - std::stod(jsonField(own, "total_interest")), 0.005 * rec.DebtCount);
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace

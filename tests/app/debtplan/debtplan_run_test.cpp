@@ -36,6 +36,8 @@ class DebtplanTest : public ::testing::Test {
     DebtplanTest() {
         debtplan_testing::lastScheduleCall.reset();
         debtplan_testing::scheduleStatus = 0;
+        debtplan_testing::lastCompareCall.reset();
+        debtplan_testing::compareStatus = 0;
     }
 
     Outcome run(std::vector<std::string> args) {
@@ -109,6 +111,13 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
          2,
          "unknown option '--format' for report"},
         {{"schedule", "@two.dat", "--pdf", "a"}, 2, "unknown option '--pdf' for schedule"},
+        {{"compare", "@two.dat"}, 2, "compare needs --plan N"},
+        {{"compare", "@two.dat", "--plan", "0", "--format", "pdf"},
+         2,
+         "unknown format 'pdf' (use json or csv)"},
+        {{"compare", "@two.dat", "--plan", "4"},
+         1,
+         "plan 4 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
         {{"report", "@two.dat", "--plan", "7", "--pdf", "@o.pdf"},
          1,
          "plan 7 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
@@ -161,6 +170,7 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(debtplan_testing::lastScheduleCall);
+    EXPECT_FALSE(debtplan_testing::lastCompareCall);
     EXPECT_FALSE(fs::exists(path("o.dbt")));
 }
 
@@ -259,6 +269,26 @@ TEST_F(DebtplanTest, ReportLoadsThePlanAndPassesFileAndSections) {
               "calendar,monthpaybal");
 }
 
+TEST_F(DebtplanTest, CompareLoadsThePlanAndPassesItsStatusOn) {
+    TClientRec damaged = namedPlan("Damaged", 2);
+    damaged.DebtCount = 300;
+    writeFile(path("d.dat"), bytesOf(namedPlan("First", 1)) + bytesOf(damaged));
+    Outcome r = run({"compare", "@d.dat", "--plan", "1", "--format=csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "compare\n");
+    ASSERT_TRUE(debtplan_testing::lastCompareCall);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->plan.PlanName.text(), "Damaged");
+    EXPECT_EQ(debtplan_testing::lastCompareCall->numDebts, 50);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->format, ScheduleFormat::Csv);
+    EXPECT_FALSE(debtplan_testing::lastScheduleCall);
+
+    debtplan_testing::compareStatus = 3;
+    r = run({"compare", "--plan=0", "@d.dat"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->plan.PlanName.text(), "First");
+    EXPECT_EQ(debtplan_testing::lastCompareCall->format, ScheduleFormat::Json);
+}
+
 TEST_F(DebtplanTest, ScheduleReturnsTheStatusOfTheCalculation) {
     writeFile(path("d.dat"), dataFileOf(1));
     debtplan_testing::scheduleStatus = 3;
@@ -319,6 +349,8 @@ TEST_F(DebtplanTest, HelpPrintsTheUsage) {
     const Outcome r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("debtplan schedule FILE [--plan N] [--format json|csv]"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("debtplan compare FILE --plan N [--format json|csv]"),
               std::string::npos);
 }
 
