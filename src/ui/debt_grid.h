@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "calc/debt_amounts.h"
 #include "plan/client_rec.h"
 #include "platform/locale_info.h"
 
@@ -21,9 +22,8 @@ struct DebtRowTexts {
 DebtRowTexts DebtRowTextsOf(const plan::TDebtRec& debt, bool consolidation, bool currency,
                             const platform::LocaleInfo& locale);
 
-// The minimum payment a debt adds to the totals: a percentage counts as
-// RoundToCents(MinPayment * Balance / 100).
-double MinimumPaymentAmount(const plan::TDebtRec& debt);
+// The minimum payment a debt adds to the totals.
+using calc::MinimumPaymentAmount;
 
 // The count text under the list: "(1 Debt)", otherwise "(n Debts)".
 std::string DebtCountText(int numDebts);

@@ -12,7 +12,7 @@
 #include "app/common/quick_start.h"
 #include "main_win_fixture.h"
 #include "platform/program_launcher.h"
-#include "ui/menu_appearance.h"
+#include "ui/forms/menu_appearance.h"
 
 namespace ui_testing {
 namespace {

@@ -1,0 +1,116 @@
+#include "ui/forms/menu_dialog_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+namespace ui {
+
+MenuDialogFrame::MenuDialogFrame(const FormServices& services, QWidget* parent)
+    : QMainWindow(parent), frameServices_(services) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+MenuDialogFrame::~MenuDialogFrame() = default;
+
+QAction* MenuDialogFrame::addMenuItem(QMenu* menu, const char* name, const std::string& caption,
+                                      std::function<void()> slot) {
+    auto* action = menu->addAction(QString::fromStdString(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, this, [slot = std::move(slot)] { slot(); });
+    return action;
+}
+
+void MenuDialogFrame::addFileMenu(std::function<void()> saveAndExit) {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    addMenuItem(file, "mnuSaveExit", "Save && E&xit", std::move(saveAndExit));
+}
+
+void MenuDialogFrame::addToolsAndHelpMenus() {
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    addMenuItem(tools, "mnuRestoreToolbars", "Restore &Toolbars", [this] { RestoreToolbars(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* helpAction = addMenuItem(help, "mnuHelp", frameServices_.displayName + " &Help...",
+                                      [this] { ShowHelp(); });
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction->setShortcutContext(Qt::WindowShortcut);
+}
+
+QToolBar* MenuDialogFrame::addFormToolBar(const char* name, const QString& title) {
+    QToolBar* bar = addToolBar(title);
+    bar->setObjectName(QString::fromUtf8(name));
+    toolbars_.append(bar);
+    return bar;
+}
+
+void MenuDialogFrame::RestoreToolbars() {
+    for (QToolBar* bar : toolbars_) {
+        removeToolBar(bar);
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->show();
+    }
+    menuBar()->show();
+}
+
+void MenuDialogFrame::exec() {
+    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    show();
+    if (!isVisible())
+        return;
+    QEventLoop loop;
+    connect(this, &MenuDialogFrame::closed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MenuDialogFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    restoreFrame();
+    FormShow();
+}
+
+void MenuDialogFrame::restoreFrame() {
+    if (frameServices_.loadToolbarLayout) {
+        const QByteArray layout = frameServices_.loadToolbarLayout();
+        if (!layout.isEmpty())
+            restoreState(layout);
+    }
+    if (frameServices_.applyAppearance)
+        frameServices_.applyAppearance(*this);
+    adjustSize();
+    if (frameServices_.loadFormPosition && frameServices_.loadFormPosition(*this))
+        return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MenuDialogFrame::closeEvent(QCloseEvent* event) {
+    FormClose();
+    if (frameServices_.saveToolbarLayout)
+        frameServices_.saveToolbarLayout(saveState());
+    if (frameServices_.saveFormPosition)
+        frameServices_.saveFormPosition(*this);
+    QMainWindow::closeEvent(event);
+    Q_EMIT closed();
+}
+
+void MenuDialogFrame::ShowHelp() {
+    if (frameServices_.showHelp)
+        frameServices_.showHelp(helpTopic());
+}
+
+void MenuDialogFrame::beep() {
+    if (frameServices_.beep)
+        frameServices_.beep();
+    else
+        QApplication::beep();
+}
+
+}  // namespace ui
