@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
@@ -11,6 +10,7 @@
 #include "platform/qt/qt_program_launcher.h"
 #include "platform/qt/single_instance.h"
 #include "platform/special_folders.h"
+#include "reports/render/report_fonts.h"
 
 #ifndef DEBT_VERSION
 #define DEBT_VERSION "0.0.0"
@@ -18,16 +18,6 @@
 
 namespace app {
 namespace {
-
-// fontconfig does not look into Wine's font folder, where "Tahoma" comes from.
-void registerReportFonts() {
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFileInfo::exists(QString::fromLatin1(file))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-    }
-}
 
 settings::ProgramLocation runningProgram() {
     settings::ProgramLocation program;
@@ -57,7 +47,7 @@ int RunProgram(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString::fromStdString(state.DisplayName));
     QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
     application.setProperty("helpFile", QStringLiteral("debt.chm"));
-    registerReportFonts();
+    reports::registerReportFonts();
 
     platform::Registry registry = platform::Registry::fromEnvironment();
     platform::QtMessageBoxes boxes;

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/common/typed_text.h"
 #include "calc/consolidation.h"
 #include "calc/amount_format.h"
 #include "calc/priorities.h"
@@ -107,21 +108,21 @@ bool TMainWin::PutScreenToClient() {
     timedMonths_ = *timedMonths;
 
     // 3.-5. Amounts.
-    const auto payment = ReadAmount(text(edtConMonthlyPayment), locale);
+    const auto payment = app::readSignedAmount(text(edtConMonthlyPayment), locale);
     if (!payment) {
         showFieldError("Invalid Monthly Payment specified. Please correct.", edtConMonthlyPayment,
                        "Monthly Payment");
         return false;
     }
     conMonthlyPayment_ = *payment;
-    const auto newRate = ReadAmount(text(edtConNewRate), locale);
+    const auto newRate = app::readSignedAmount(text(edtConNewRate), locale);
     if (!newRate) {
         showFieldError("Invalid New Interest Rate specified. Please correct.", edtConNewRate,
                        "New Interest Rate");
         return false;
     }
     conNewRate_ = *newRate;
-    const auto fee = ReadAmount(text(edtConFee), locale);
+    const auto fee = app::readSignedAmount(text(edtConFee), locale);
     if (!fee) {
         showFieldError("Invalid Fee specified. Please correct.", edtConFee, "Fee");
         return false;
@@ -169,7 +170,7 @@ bool TMainWin::PutScreenToClient() {
     p.ProvidedBy.setText(edtProvidedBy->text().toStdString());
     p.UseMinimumPayment = ckbxUseMinimumPayment->isChecked() ? 1 : 0;
     p.ConMethod = static_cast<std::uint16_t>(cmbxConMethod->currentIndex() + 1);
-    const auto extra = ReadAmount(text(cxedtExtraPayment), locale);
+    const auto extra = app::readSignedAmount(text(cxedtExtraPayment), locale);
     p.ExtraPayment = std::max(extra.value_or(0.0), 0.0);
     p.ExtraPaymentSource = cmbxExtraPmtSrc->currentIndex();
     p.PriorityMethod = static_cast<std::uint16_t>(cmbxPriorityMethod->currentIndex() + 1);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
 #include "calc/amount_format.h"
 #include "calc/rates.h"
 #include "calc/rounding.h"
@@ -27,36 +27,8 @@ bool NumericOnly(const std::string& key, const std::string& currentText, EntryFi
     return key == "%" && kind == EntryField::MinPay;
 }
 
-std::string TrimText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
-                                 bool dropParentheses) {
-    std::string s = app::StripMoneyText(TrimText(text), locale);
-    if (dropParentheses)
-        s = app::StripParentheses(s);
-    s = TrimText(s);
-    if (s.empty())
-        return 0.0;
-    try {
-        const double value = app::StrToFloat(s, locale);
-        if (!std::isfinite(value) || value < 0)
-            return std::nullopt;
-        return value;
-    } catch (const app::ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<int> ReadWholeNumber(const std::string& text) {
-    const std::string s = TrimText(text);
+    const std::string s = app::Trimmed(text);
     if (s.empty() || s.size() > 9)
         return std::nullopt;
     std::size_t i = 0;

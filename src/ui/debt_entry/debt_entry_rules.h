@@ -21,15 +21,6 @@ enum class EntryField { MinPay, Amount, Rate, WholeNumber };
 bool NumericOnly(const std::string& key, const std::string& currentText, EntryField kind,
                  const platform::LocaleInfo& locale);
 
-// Blanks and control characters removed at both ends.
-std::string TrimText(const std::string& text);
-
-// An amount as the checks read it: trimmed, thousands separators and the currency symbol
-// removed (and "(" ")" when `dropParentheses`), an empty text as 0. Nothing when the text
-// is not a number of 0 or more.
-std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
-                                 bool dropParentheses = false);
-
 // A whole number, trimmed; nothing when the text is anything else.
 std::optional<int> ReadWholeNumber(const std::string& text);
 

@@ -29,8 +29,9 @@ TEST_F(ReportSettingsTest, DefaultsMatchAFreshConfiguration) {
     EXPECT_EQ(fromConfig.customHeaderFont, defaults.customHeaderFont);
     EXPECT_EQ(fromConfig.permFooterFont, defaults.permFooterFont);
     EXPECT_EQ(fromConfig.tempFooterFont, defaults.tempFooterFont);
-    for (const char* prefix : settings::kReportFontPrefixes) {
-        EXPECT_EQ(fromConfig.sectionFont(prefix), defaults.sectionFont(prefix)) << prefix;
+    for (const settings::ReportFontDefault& font : settings::kReportFontCatalogue) {
+        EXPECT_EQ(fromConfig.sectionFont(font.prefix), defaults.sectionFont(font.prefix))
+            << font.prefix;
     }
 }
 
