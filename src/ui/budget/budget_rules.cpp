@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/common/typed_text.h"
 #include "calc/amount_format.h"
 #include "calc/debt_amounts.h"
-#include "platform/text_compare.h"
 
 namespace ui {
 
@@ -21,7 +21,7 @@ double DebtPaymentsTotal(const plan::TClientRec& plan, int numDebts) {
 BudgetTotals StoredBudgetTotals(const plan::TClientRec& plan, int numDebts) {
     BudgetTotals t;
     t.debtPayments = DebtPaymentsTotal(plan, numDebts);
-    for (int i = 0; i < kBudgetRows; ++i) {
+    for (int i = 0; i < plan::kBudgetLines; ++i) {
         t.obligations += plan.ObligationAmount[i];
         t.budgetItems += plan.BudgetAmount[i];
     }
@@ -33,7 +33,7 @@ BudgetTotals StoredBudgetTotals(const plan::TClientRec& plan, int numDebts) {
 
 BudgetValues StoredBudget(const plan::TClientRec& plan) {
     BudgetValues v;
-    for (int i = 0; i < kBudgetRows; ++i) {
+    for (int i = 0; i < plan::kBudgetLines; ++i) {
         const auto k = static_cast<std::size_t>(i);
         v.obligationNames[k] = plan.ObligationName[i].text();
         v.obligationAmounts[k] = plan.ObligationAmount[i];
@@ -46,11 +46,11 @@ BudgetValues StoredBudget(const plan::TClientRec& plan) {
 }
 
 void StoreBudget(plan::TClientRec& plan, const BudgetValues& values) {
-    for (int i = 0; i < kBudgetRows; ++i) {
+    for (int i = 0; i < plan::kBudgetLines; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        plan.ObligationName[i].setText(platform::trimBlanks(values.obligationNames[k]));
+        plan.ObligationName[i].setText(app::Trimmed(values.obligationNames[k]));
         plan.ObligationAmount[i] = values.obligationAmounts[k];
-        plan.BudgetName[i].setText(platform::trimBlanks(values.budgetNames[k]));
+        plan.BudgetName[i].setText(app::Trimmed(values.budgetNames[k]));
         plan.BudgetAmount[i] = values.budgetAmounts[k];
     }
     plan.MonthlyIncome = values.monthlyIncome > 0 ? values.monthlyIncome : 0.0;

@@ -12,8 +12,6 @@
 
 namespace ui {
 
-inline constexpr int kBudgetRows = 40;
-
 // DebtPaymentsTotal: with UseMinimumPayment the minimum payments of debts 1..numDebts (a
 // percentage minimum counted as its rounded amount), otherwise their current payments.
 double DebtPaymentsTotal(const plan::TClientRec& plan, int numDebts);
@@ -38,10 +36,10 @@ BudgetTotals StoredBudgetTotals(const plan::TClientRec& plan, int numDebts);
 
 // A budget as the form holds it; also the shape of the budget defaults in the settings.
 struct BudgetValues {
-    std::array<std::string, kBudgetRows> obligationNames;  // UTF-8
-    std::array<double, kBudgetRows> obligationAmounts{};
-    std::array<std::string, kBudgetRows> budgetNames;
-    std::array<double, kBudgetRows> budgetAmounts{};
+    std::array<std::string, plan::kBudgetLines> obligationNames;  // UTF-8
+    std::array<double, plan::kBudgetLines> obligationAmounts{};
+    std::array<std::string, plan::kBudgetLines> budgetNames;
+    std::array<double, plan::kBudgetLines> budgetAmounts{};
     double monthlyIncome = 0;
     double saveOrInvest = 0;
 };

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/common/typed_text.h"
 #include "app/widgets/qt_button_row.h"
 #include "calc/amount_format.h"
 #include "ui/forms/amount_grid.h"
@@ -46,7 +47,15 @@ TfrmBudget::TfrmBudget(plan::PlanState& state, const BudgetServices& services, b
     connect(CalcTimer_, &QTimer::timeout, this, [this] { CalcTotals(); });
 }
 
-TfrmBudget::~TfrmBudget() = default;
+TfrmBudget::~TfrmBudget() {
+    // The controls outlive this part of the form; their last signals (the focus leaving an
+    // edit) must not reach it.
+    for (QObject* control : std::initializer_list<QObject*>{
+             cxedtMonthlyIncome_, cxedtSaveOrInvest_, gridObligations_, gridBudget_})
+        control->disconnect(this);
+    cxedtMonthlyIncome_->removeEventFilter(this);
+    cxedtSaveOrInvest_->removeEventFilter(this);
+}
 
 // ---- Building the window
 
@@ -59,7 +68,7 @@ void TfrmBudget::buildControls() {
     };
     auto makeGrid = [this](const char* name, const char* accessible) {
         AmountGridOptions o;
-        o.rows = kBudgetRows;
+        o.rows = plan::kBudgetLines;
         o.nameColumn = true;
         o.locale = services_.locale;
         o.currency = services_.currencyStringScreenGrids;
@@ -261,7 +270,7 @@ std::string TfrmBudget::helpTopic() const {
 // ---- Values on the form
 
 void TfrmBudget::showValues(const BudgetValues& v) {
-    for (int i = 0; i < kBudgetRows; ++i) {
+    for (int i = 0; i < plan::kBudgetLines; ++i) {
         const auto k = static_cast<std::size_t>(i);
         gridObligations_->cells().setName(i, qs(v.obligationNames[k]));
         gridObligations_->showAmount(i, v.obligationAmounts[k]);
@@ -293,7 +302,7 @@ bool TfrmBudget::readGrid(AmountGrid& grid, const char* message) {
 bool TfrmBudget::readEdits(double& income, double& saveOrInvest, const std::string& failure) {
     for (QLineEdit* e : {cxedtMonthlyIncome_, cxedtSaveOrInvest_}) {
         std::string error;
-        const std::optional<double> value = readMoney(e->text().toStdString(), services_.locale, &error);
+        const std::optional<double> value = app::readSignedAmount(e->text().toStdString(), services_.locale, &error);
         if (!value) {
             CalcTimer_->stop();
             if (failure == "calc") {
@@ -395,7 +404,7 @@ bool TfrmBudget::SetValues(bool intoPlan) {
         return false;
     const std::vector<double> obligations = gridObligations_->payments();
     const std::vector<double> items = gridBudget_->payments();
-    for (int i = 0; i < kBudgetRows; ++i) {
+    for (int i = 0; i < plan::kBudgetLines; ++i) {
         const auto k = static_cast<std::size_t>(i);
         v.obligationNames[k] = gridObligations_->cells().name(i).trimmed().toStdString();
         v.obligationAmounts[k] = obligations[k];

@@ -1,5 +1,6 @@
 #include "ui/budget/run_budget.h"
 
+#include "app/common/utf8_text.h"
 #include "settings/config_manager.h"
 #include "ui/budget/frm_budget.h"
 
@@ -25,7 +26,7 @@ BudgetServices budgetServicesFrom(settings::TConfigManager& config, platform::Me
     withFormPosition(s, config);
     s.loadDefaults = [&config] {
         BudgetValues v;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(kBudgetRows); ++i) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(plan::kBudgetLines); ++i) {
             v.obligationNames[i] = config.ObligationItem[i];
             v.obligationAmounts[i] = config.ObligationPayment[i];
             v.budgetNames[i] = config.BudgetItem[i];
@@ -36,10 +37,10 @@ BudgetServices budgetServicesFrom(settings::TConfigManager& config, platform::Me
         return v;
     };
     s.saveDefaults = [&config](const BudgetValues& v) {
-        for (std::size_t i = 0; i < static_cast<std::size_t>(kBudgetRows); ++i) {
-            config.ObligationItem[i] = settings::cutToCharacters(v.obligationNames[i], 17);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(plan::kBudgetLines); ++i) {
+            config.ObligationItem[i] = app::utf8Left(v.obligationNames[i], settings::kBudgetNameLength);
             config.ObligationPayment[i] = v.obligationAmounts[i];
-            config.BudgetItem[i] = settings::cutToCharacters(v.budgetNames[i], 17);
+            config.BudgetItem[i] = app::utf8Left(v.budgetNames[i], settings::kBudgetNameLength);
             config.BudgetPayment[i] = v.budgetAmounts[i];
         }
         config.BudgetMonthlyIncome = v.monthlyIncome > 0 ? v.monthlyIncome : 0.0;

@@ -346,7 +346,7 @@ bool TfrmDebtEntry::CheckIntRate() {
 bool TfrmDebtEntry::CheckPriority() {
     if (!priorityInUse())
         return true;
-    const std::optional<int> priority = ReadWholeNumber(edtPriority_->text().toStdString());
+    const std::optional<int> priority = app::readWholeNumber(edtPriority_->text().toStdString());
     if (!priority || *priority <= 0)
         return fail(edtPriority_, "Error", "Invalid priority specified. Please correct.");
     priority_ = *priority;
@@ -354,7 +354,7 @@ bool TfrmDebtEntry::CheckPriority() {
 }
 
 bool TfrmDebtEntry::CheckPayDate() {
-    const std::optional<int> day = ReadWholeNumber(edtPayDate_->text().toStdString());
+    const std::optional<int> day = app::readWholeNumber(edtPayDate_->text().toStdString());
     if (!day || *day < 1 || *day > 28)
         return fail(edtPayDate_, "Error", "Invalid payment due day specified. Please correct.");
     payDay_ = *day;

@@ -1,6 +1,6 @@
 #include "ui/extra_payments/extra_payments_rules.h"
 
-#include "ui/forms/amount_text.h"
+#include "app/common/typed_text.h"
 
 namespace ui {
 
@@ -8,10 +8,10 @@ const char* const kInvalidExtraPayment = "Invalid extra payment specified.  Plea
 
 std::variant<RangeFill, RangeProblem> CheckRange(const RangeEntry& entry,
                                                  const platform::LocaleInfo& locale) {
-    const std::string limit = std::to_string(kExtraPaymentMonths);
+    const std::string limit = std::to_string(plan::kScheduleMonths);
     auto month = [](const std::string& text) {
-        const std::optional<int> m = ReadWholeNumber(text);
-        return m && *m >= 1 && *m <= kExtraPaymentMonths ? m : std::nullopt;
+        const std::optional<int> m = app::readWholeNumber(text);
+        return m && *m >= 1 && *m <= plan::kScheduleMonths ? m : std::nullopt;
     };
     const std::optional<int> start = month(entry.startMonth);
     if (!start)
@@ -26,12 +26,12 @@ std::variant<RangeFill, RangeProblem> CheckRange(const RangeEntry& entry,
     if (*end < *start)
         return RangeProblem{RangeField::StartMonth,
                             "Start month cannot be after end month.  Please correct."};
-    const std::optional<int> every = ReadWholeNumber(entry.setEvery);
+    const std::optional<int> every = app::readWholeNumber(entry.setEvery);
     if (!every || *every < 1 || *every > 12)
         return RangeProblem{
             RangeField::SetEvery,
             "Invalid months specified.  Range must be between 1 and 12.  Please correct."};
-    const std::optional<double> payment = readPayment(entry.payment, locale);
+    const std::optional<double> payment = app::readNonNegativeAmount(entry.payment, locale);
     if (!payment)
         return RangeProblem{RangeField::Payment, kInvalidExtraPayment};
     return RangeFill{*start, *end, *every, *payment};

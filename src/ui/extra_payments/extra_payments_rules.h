@@ -7,11 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "plan/client_rec.h"
 #include "platform/locale_info.h"
 
 namespace ui {
-
-inline constexpr int kExtraPaymentMonths = 360;
 
 // What the range form holds, as typed.
 struct RangeEntry {

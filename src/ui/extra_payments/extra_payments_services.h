@@ -12,7 +12,7 @@
 
 namespace ui {
 
-using ExtraPaymentAmounts = std::array<double, kExtraPaymentMonths>;  // months 1..360
+using ExtraPaymentAmounts = std::array<double, plan::kScheduleMonths>;  // months 1..360
 
 struct ExtraPaymentsServices : FormServices {
     std::function<ExtraPaymentAmounts()> loadDefaults;

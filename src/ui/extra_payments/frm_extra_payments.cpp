@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/common/typed_text.h"
 #include "app/widgets/qt_button_row.h"
 #include "calc/amount_format.h"
 #include "ui/extra_payments/frm_extra_pay_range.h"
@@ -41,14 +42,17 @@ TfrmExtraPayments::TfrmExtraPayments(plan::PlanState& state, const ExtraPayments
     connect(tmrFixFields_, &QTimer::timeout, this, [this] { FixFields(); });
 }
 
-TfrmExtraPayments::~TfrmExtraPayments() = default;
+TfrmExtraPayments::~TfrmExtraPayments() {
+    // The grid outlives this part of the form; its last signals must not reach it.
+    gridExtraPay_->disconnect(this);
+}
 
 // ---- Building the window
 
 void TfrmExtraPayments::buildControls() {
     auto* central = new QWidget(this);
     AmountGridOptions o;
-    o.rows = kExtraPaymentMonths;
+    o.rows = plan::kScheduleMonths;
     o.rowLabel = QStringLiteral("Month ");
     o.locale = services_.locale;
     o.currency = services_.currencyStringScreenGrids;
@@ -128,7 +132,7 @@ void TfrmExtraPayments::FormShow() {
         services_.applyGridFont(*gridExtraPay_);
     gridExtraPay_->fitRowsToFont();
     ExtraPaymentAmounts amounts{};
-    for (int m = 0; m < kExtraPaymentMonths; ++m)
+    for (int m = 0; m < plan::kScheduleMonths; ++m)
         amounts[static_cast<std::size_t>(m)] = state_.ActivePlan.VariableExtra[m];
     showAmounts(amounts);
     gridExtraPay_->setCurrentIndex(gridExtraPay_->cells().index(0, 0));
@@ -145,7 +149,7 @@ std::string TfrmExtraPayments::helpTopic() const {
 }
 
 void TfrmExtraPayments::showAmounts(const ExtraPaymentAmounts& amounts) {
-    for (int m = 0; m < kExtraPaymentMonths; ++m)
+    for (int m = 0; m < plan::kScheduleMonths; ++m)
         gridExtraPay_->showAmount(m, amounts[static_cast<std::size_t>(m)]);
 }
 
@@ -166,7 +170,7 @@ bool TfrmExtraPayments::SetValues(bool intoPlan) {
     }
     const std::vector<double> values = gridExtraPay_->payments();
     if (intoPlan) {
-        for (int m = 0; m < kExtraPaymentMonths; ++m)
+        for (int m = 0; m < plan::kScheduleMonths; ++m)
             state_.ActivePlan.VariableExtra[m] = values[static_cast<std::size_t>(m)];
         return true;
     }
@@ -190,7 +194,7 @@ void TfrmExtraPayments::btnCancelClick() {
 
 void TfrmExtraPayments::mnuDuplicateClick() {
     const int row = gridExtraPay_->currentIndex().row();
-    if (row < 0 || row + 1 >= kExtraPaymentMonths)
+    if (row < 0 || row + 1 >= plan::kScheduleMonths)
         return;
     AmountGridModel& cells = gridExtraPay_->cells();
     cells.setAmountText(row + 1, cells.amountText(row));
@@ -201,7 +205,7 @@ void TfrmExtraPayments::mnuDuplicateClick() {
 void TfrmExtraPayments::mnuSetRangeClick() {
     const int row = std::max(gridExtraPay_->currentIndex().row(), 0);
     const double payment =
-        readPayment(gridExtraPay_->cells().amountText(row).toStdString(), services_.locale)
+        app::readNonNegativeAmount(gridExtraPay_->cells().amountText(row).toStdString(), services_.locale)
             .value_or(0.0);
     TfrmExtraPayRange range(row + 1, payment, services_, this);
     range.exec();

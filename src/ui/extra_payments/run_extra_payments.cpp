@@ -21,12 +21,12 @@ ExtraPaymentsServices extraPaymentsServicesFrom(settings::TConfigManager& config
                                                      std::move(showHelp), "frmExtraPayments");
     s.loadDefaults = [&config] {
         ExtraPaymentAmounts amounts{};
-        for (int m = 1; m <= kExtraPaymentMonths; ++m)
+        for (int m = 1; m <= plan::kScheduleMonths; ++m)
             amounts[static_cast<std::size_t>(m - 1)] = config.ExtraPayment(m);
         return amounts;
     };
     s.saveDefaults = [&config](const ExtraPaymentAmounts& amounts) {
-        for (int m = 1; m <= kExtraPaymentMonths; ++m)
+        for (int m = 1; m <= plan::kScheduleMonths; ++m)
             config.ExtraPayments[static_cast<std::size_t>(m)] =
                 amounts[static_cast<std::size_t>(m - 1)];
         return config.SaveSettings(settings::kExtraPaymentsForm);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "app/common/typed_text.h"
 #include "calc/amount_format.h"
 
 namespace ui {
@@ -63,7 +64,7 @@ class AmountCellDelegate final : public QStyledItemDelegate {
 
   private:
     AmountGrid& grid_;
-    const AmountGridOptions& options_;
+    const AmountGridOptions options_;
 };
 
 }  // namespace
@@ -182,7 +183,7 @@ void AmountGrid::tidy() {
 
 std::optional<int> AmountGrid::firstInvalidRow() const {
     for (int row = 0; row < options_.rows; ++row) {
-        if (!readPayment(model_->amountText(row).toStdString(), options_.locale))
+        if (!app::readNonNegativeAmount(model_->amountText(row).toStdString(), options_.locale))
             return row;
     }
     return std::nullopt;
@@ -192,7 +193,7 @@ std::vector<double> AmountGrid::payments() const {
     std::vector<double> values(static_cast<std::size_t>(options_.rows), 0.0);
     for (int row = 0; row < options_.rows; ++row)
         values[static_cast<std::size_t>(row)] =
-            readPayment(model_->amountText(row).toStdString(), options_.locale).value_or(0.0);
+            app::readNonNegativeAmount(model_->amountText(row).toStdString(), options_.locale).value_or(0.0);
     return values;
 }
 

@@ -46,7 +46,7 @@ class AmountGridModel final : public QAbstractTableModel {
     void setAmountText(int row, const QString& text);
 
   private:
-    const AmountGridOptions& options_;
+    const AmountGridOptions options_;
     std::vector<QString> names_;
     std::vector<QString> amounts_;
 };

@@ -61,6 +61,7 @@ TEST_F(BudgetServicesFromConfig, DefaultsAreWrittenToTheBudgetSectionAndReadBack
 }
 
 TEST_F(BudgetServicesFromConfig, AFailedWriteIsNotASuccess) {
+    std::filesystem::create_directories(programFolder());
     testing_support::writeFile(programFolder() + "PrefLocation.ini",
                                "[Preferences]\r\nLocation=1\r\n");
     config().ReadPrefLocation();

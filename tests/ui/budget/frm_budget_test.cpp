@@ -82,8 +82,9 @@ TEST_F(BudgetForm, FiguresResultLinesAndWhatIsHandedBack) {
         EXPECT_EQ(obligations, QStringLiteral("1,200.00"));
         EXPECT_EQ(items, QStringLiteral("500.00"));
         EXPECT_EQ(secondVisible, c.deficitLine);
-        if (c.deficitLine)
+        if (c.deficitLine) {
             EXPECT_EQ(second, QStringLiteral("0.00"));
+        }
         EXPECT_EQ(back, c.handedBack);
         EXPECT_TRUE(boxes.allAnswered());
     }
@@ -123,12 +124,12 @@ TEST_F(BudgetForm, DebtPaymentsCountMinimumsOrCurrentPayments) {
 TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
     struct Case {
         const char* what;
-        std::function<void(BudgetForm&, TfrmBudget&)> act;
+        std::function<void(TfrmBudget&)> act;
     };
     const std::vector<Case> cases = {
-        {"at once", [](BudgetForm&, TfrmBudget& f) { f.btnCancelClick(); }},
+        {"at once", [](TfrmBudget& f) { f.btnCancelClick(); }},
         {"after edits",
-         [](BudgetForm& t, TfrmBudget& f) {
+         [this](TfrmBudget& f) {
              pasteAmount(*ui_testing::gridOf(f, "gridObligations"), 0, QStringLiteral("2,900"));
              f.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
                  ->setText(QStringLiteral("9000"));
@@ -136,8 +137,8 @@ TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
              f.btnCancelClick();
          }},
         {"after Load Defaults",
-         [](BudgetForm& t, TfrmBudget& f) {
-             t.boxes.expect(ExpectedBox{"Zelvane: load default Obligations and Budget Items",
+         [this](TfrmBudget& f) {
+             boxes.expect(ExpectedBox{"Zelvane: load default Obligations and Budget Items",
                                         "Are you sure you want to load the default Monthly "
                                         "Obligations and Monthly Budget Items?",
                                         std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
@@ -146,8 +147,8 @@ TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
              f.btnCancelClick();
          }},
         {"after Clear All",
-         [](BudgetForm& t, TfrmBudget& f) {
-             t.boxes.expect(ExpectedBox{"Zelvane: Clear All",
+         [this](TfrmBudget& f) {
+             boxes.expect(ExpectedBox{"Zelvane: Clear All",
                                         "Are you sure you want to clear all Monthly Obligations "
                                         "and Monthly Budget Items?",
                                         std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
@@ -156,7 +157,7 @@ TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
              f.btnCancelClick();
          }},
         {"by Escape in a grid",
-         [](BudgetForm&, TfrmBudget& f) {
+         [](TfrmBudget& f) {
              auto* g = ui_testing::gridOf(f, "gridBudget");
              pasteAmount(*g, 0, QStringLiteral("1"));
              g->setFocus();
@@ -170,7 +171,7 @@ TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
         state = plan::PlanState{};
         standardBudget();
         const plan::TClientRec before = state.ActivePlan;
-        const std::optional<double> back = run(true, [&](TfrmBudget& f) { c.act(*this, f); });
+        const std::optional<double> back = run(true, [&](TfrmBudget& f) { c.act(f); });
         EXPECT_EQ(back, 300.0) << c.what;
         EXPECT_TRUE(planEquals(before)) << c.what;
         boxes.clearExpectations();
@@ -240,10 +241,11 @@ TEST_F(BudgetForm, UnreadableOrNegativeValuesStopOkWithTheCursorOnThem) {
         EXPECT_TRUE(boxes.allAnswered()) << c.text;
         EXPECT_TRUE(form->isVisible()) << c.text;
         EXPECT_TRUE(planEquals(before)) << c.text;
-        if (c.grid)
+        if (c.grid) {
             EXPECT_EQ(focusedRow(grid(c.grid)), c.row) << c.text;
-        else
+        } else {
             EXPECT_TRUE(edit(c.field)->hasFocus()) << c.text;
+        }
         form.reset();
     }
 }
@@ -269,7 +271,7 @@ TEST_F(BudgetForm, TheTotalsTidyReadableCellsAndNameTheUnreadableOne) {
     obligations.setCurrentIndex(obligations.cells().index(6, 1));
     form->CalcTotals();
     EXPECT_EQ(text("lblObligationsTotal"), QStringLiteral("1,300.00"));
-    EXPECT_EQ(text("lblResult"), QStringLiteral("199.50"));
+    EXPECT_EQ(text("lblResult"), QStringLiteral("200.00"));
     EXPECT_EQ(text("lblResultCaption"), QStringLiteral("Balance:"));
 }
 
@@ -358,6 +360,10 @@ TEST_F(BudgetForm, GermanAmountsAreTypedAndReadWithTheComma) {
     ui::AmountGrid& items = grid("gridBudget");
     EXPECT_EQ(items.cells().amountText(0), QStringLiteral("500,00 \u20AC"));
     EXPECT_EQ(typeAmount(items, 1, QStringLiteral("1.234,5,6")), QStringLiteral("1234,56"));
+    boxes.expect(ExpectedBox{"Warning",
+                             "Your debt, obligations and budget exceed your monthly income by "
+                             "934,56 \u20AC. Exit anyway?",
+                             std::nullopt, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes});
     clickOK();
     EXPECT_EQ(+state.ActivePlan.BudgetAmount[1], 1234.56);
     EXPECT_EQ(+state.ActivePlan.BudgetAmount[0], 500.0);

@@ -122,18 +122,18 @@ TEST_F(ExtraPaymentsForm, AnAmountThatIsNoPaymentIsRefusedWithTheCursorOnIt) {
 TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
     struct Case {
         const char* what;
-        std::function<void(ExtraPaymentsForm&, TfrmExtraPayments&)> act;
+        std::function<void(TfrmExtraPayments&)> act;
     };
     defaults[5] = 80;
     const std::vector<Case> cases = {
         {"after edits",
-         [](ExtraPaymentsForm&, TfrmExtraPayments& f) {
+         [](TfrmExtraPayments& f) {
              pasteAmount(*ui_testing::gridOf(f, "gridExtraPay"), 0, QStringLiteral("9"));
              f.btnCancelClick();
          }},
         {"after Load Defaults",
-         [](ExtraPaymentsForm& t, TfrmExtraPayments& f) {
-             t.boxes.expect(ExpectedBox{"Zelvane: load default Extra Payments",
+         [this](TfrmExtraPayments& f) {
+             boxes.expect(ExpectedBox{"Zelvane: load default Extra Payments",
                                         "Are you sure you want to load the default Extra Payments?",
                                         std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
                                         MsgAnswer::Yes});
@@ -143,8 +143,8 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
              f.btnCancelClick();
          }},
         {"after Clear All",
-         [](ExtraPaymentsForm& t, TfrmExtraPayments& f) {
-             t.boxes.expect(ExpectedBox{"Zelvane: Clear Extra Payments",
+         [this](TfrmExtraPayments& f) {
+             boxes.expect(ExpectedBox{"Zelvane: Clear Extra Payments",
                                         "Are you sure you want to clear all Extra Payments?",
                                         std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
                                         MsgAnswer::Yes});
@@ -154,7 +154,7 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
              f.btnCancelClick();
          }},
         {"by Escape",
-         [](ExtraPaymentsForm&, TfrmExtraPayments& f) {
+         [](TfrmExtraPayments& f) {
              auto* g = ui_testing::gridOf(f, "gridExtraPay");
              pasteAmount(*g, 0, QStringLiteral("9"));
              g->setFocus();
@@ -164,7 +164,7 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
     for (const Case& c : cases) {
         const plan::TClientRec before = state.ActivePlan;
         testing_support::whenModalShows<TfrmExtraPayments>(
-            [&](TfrmExtraPayments& f) { c.act(*this, f); });
+            [&](TfrmExtraPayments& f) { c.act(f); });
         EXPECT_FALSE(ui::runExtraPayments(nullptr, state, services)) << c.what;
         EXPECT_TRUE(planEquals(before)) << c.what;
         EXPECT_TRUE(boxes.allAnswered()) << c.what;

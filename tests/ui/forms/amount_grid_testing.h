@@ -24,7 +24,10 @@ inline void pasteAmount(ui::AmountGrid& grid, int row, const QString& text) {
 // Opens the editor of a row's amount cell, clears it and types `keys` into it.
 inline QString typeAmount(ui::AmountGrid& grid, int row, const QString& keys) {
     grid.focusAmount(row);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>(QStringLiteral("edtAmountCell")))
+        if (e->isVisible())
+            editor = e;
     if (editor == nullptr)
         return QStringLiteral("<no editor>");
     editor->clear();

@@ -1,4 +1,4 @@
-// Reading, filtering and tidying amount texts of the plan dialogs.
+// The keys an amount cell takes and how it is tidied.
 
 #include "ui/forms/amount_text.h"
 
@@ -23,43 +23,6 @@ LocaleInfo polish() {
     l.thousandsSeparator = "\xE2\x80\xAF";  // narrow no-break space
     l.currencySymbol = "z\xC5\x82";         // "zł"
     return l;
-}
-
-TEST(AmountText, ReadMoneyStripsSeparatorsAndSymbols) {
-    struct Case {
-        LocaleInfo locale;
-        const char* text;
-        std::optional<double> value;
-    };
-    const LocaleInfo us = LocaleInfo::englishUS();
-    const LocaleInfo de = LocaleInfo::germanDE();
-    for (const Case& c : {
-             Case{us, "$1,234.50", 1234.5},
-             Case{us, "  12.5 ", 12.5},
-             Case{us, "", 0.0},
-             Case{us, "   ", 0.0},
-             Case{us, "-$5.00", -5.0},
-             Case{us, "12x", std::nullopt},
-             Case{us, "1 234.50", std::nullopt},  // a blank is no separator here
-             Case{de, "1.234,50 \xE2\x82\xAC", 1234.5},
-             Case{de, "50,5", 50.5},
-             Case{de, "50.5", 505.0},  // "." groups thousands in German
-             Case{swedish(), "1\xC2\xA0" "234,50 kr", 1234.5},
-             Case{swedish(), "1 234,50\xC2\xA0kr", 1234.5},  // typed with a plain blank
-             Case{polish(), "2\xE2\x80\xAF" "000,00 z\xC5\x82", 2000.0},
-         }) {
-        EXPECT_EQ(ui::readMoney(c.text, c.locale), c.value) << c.text;
-    }
-    std::string error;
-    EXPECT_EQ(ui::readMoney("12x", us, &error), std::nullopt);
-    EXPECT_EQ(error, "'12x' is not a valid floating point value");
-}
-
-TEST(AmountText, PaymentsAreNeverNegative) {
-    const LocaleInfo us = LocaleInfo::englishUS();
-    EXPECT_EQ(ui::readPayment("-5.00", us), std::nullopt);
-    EXPECT_EQ(ui::readPayment("0", us), 0.0);
-    EXPECT_EQ(ui::readPayment("$7.25", us), 7.25);
 }
 
 TEST(AmountText, KeysOfAnAmountCell) {
@@ -105,14 +68,6 @@ TEST(AmountText, TidyFormatsPaymentsAndLeavesTheRestAsTyped) {
     EXPECT_EQ(ui::tidyAmountText("", us, false), "0.00");
     EXPECT_EQ(ui::tidyAmountText("12x", us, false), std::nullopt);
     EXPECT_EQ(ui::tidyAmountText("-5", us, false), std::nullopt);
-}
-
-TEST(AmountText, WholeNumbers) {
-    EXPECT_EQ(ui::ReadWholeNumber(" 12 "), 12);
-    EXPECT_EQ(ui::ReadWholeNumber("-3"), -3);
-    EXPECT_EQ(ui::ReadWholeNumber("3.0"), std::nullopt);
-    EXPECT_EQ(ui::ReadWholeNumber(""), std::nullopt);
-    EXPECT_EQ(ui::ReadWholeNumber("9999999999"), std::nullopt);
 }
 
 }  // namespace
