@@ -220,6 +220,14 @@ void AmountGrid::keyPressEvent(QKeyEvent* event) {
         Q_EMIT cellLeft();
         return;
     }
+    // Tab walks the cells; Ctrl+Tab leaves the grid for the next control.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -347,6 +347,11 @@ TEST_F(BudgetForm, KeysTypingAndHelp) {
     QTest::keyClick(edit("cxedtSaveOrInvest"), Qt::Key_Return);
     EXPECT_TRUE(button("btnOK")->hasFocus());
 
+    // Ctrl+Tab leaves a grid for the next control.
+    grid("gridBudget").setFocus();
+    QTest::keyClick(&grid("gridBudget"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(income->hasFocus());
+
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(helpTopics, std::vector<std::string>{"Set_Budget_Information.htm"});
     EXPECT_FALSE(grid("gridBudget").accessibleName().isEmpty());
