@@ -1,18 +1,13 @@
 #include "ui/budget/frm_budget.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/common/typed_text.h"
@@ -40,11 +35,7 @@ TfrmBudget::TfrmBudget(plan::PlanState& state, const BudgetServices& services, b
     buildControls();
     buildMenusAndToolbar();
 
-    CalcTimer_ = new QTimer(this);
-    CalcTimer_->setObjectName(QStringLiteral("CalcTimer"));
-    CalcTimer_->setInterval(350);
-    CalcTimer_->setSingleShot(true);
-    connect(CalcTimer_, &QTimer::timeout, this, [this] { CalcTotals(); });
+    CalcTimer_ = addTidyTimer("CalcTimer", 350, [this] { CalcTotals(); });
 }
 
 TfrmBudget::~TfrmBudget() {
@@ -188,6 +179,7 @@ void TfrmBudget::buildControls() {
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK_, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    setDialogButtons(btnOK_, btnCancel_);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
@@ -218,26 +210,9 @@ void TfrmBudget::buildControls() {
 
 void TfrmBudget::buildMenusAndToolbar() {
     addFileMenu([this] { btnOKClick(); });
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* setDefaults =
-        addMenuItem(edit, "mnuSetDefaults", "&Set Defaults", [this] { mnuSetDefaultsClick(); });
-    QAction* loadDefaults =
-        addMenuItem(edit, "mnuLoadDefaults", "&Load Defaults", [this] { mnuLoadDefaultsClick(); });
-    QAction* clearAll =
-        addMenuItem(edit, "mnuClearAll", "&Clear All", [this] { mnuClearAllClick(); });
+    addEditMenu(defaultsItems([this] { mnuSetDefaultsClick(); }, [this] { mnuLoadDefaultsClick(); },
+                              [this] { mnuClearAllClick(); }));
     addToolsAndHelpMenus();
-
-    QToolBar* bar = addFormToolBar("tbEdit", QStringLiteral("Edit"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QStyle* s = style();
-    setDefaults->setIcon(
-        QIcon::fromTheme(QStringLiteral("document-save"), s->standardIcon(QStyle::SP_DialogSaveButton)));
-    loadDefaults->setIcon(
-        QIcon::fromTheme(QStringLiteral("document-open"), s->standardIcon(QStyle::SP_DialogOpenButton)));
-    clearAll->setIcon(
-        QIcon::fromTheme(QStringLiteral("edit-clear"), s->standardIcon(QStyle::SP_DialogResetButton)));
-    for (QAction* a : {setDefaults, loadDefaults, clearAll})
-        bar->addAction(a);
 }
 
 // ---- Showing and closing
@@ -442,13 +417,8 @@ void TfrmBudget::btnCancelClick() {
 
 // ---- Defaults and clearing
 
-bool TfrmBudget::ask(const std::string& caption, const std::string& text) {
-    return platform::ask(*services_.boxes, caption, text, platform::MsgButtons::YesNo,
-                         platform::MsgIcon::Question, this) == platform::MsgAnswer::Yes;
-}
-
 void TfrmBudget::mnuSetDefaultsClick() {
-    if (!ask(services_.displayName + ": save Oligations and Budget items as defaults",
+    if (!askYesNo(services_.displayName + ": save Oligations and Budget items as defaults",
              "Are you sure you want to save the current Monthly Obligations and Monthly Budget "
              "Items as defaults?"))
         return;
@@ -461,7 +431,7 @@ void TfrmBudget::mnuSetDefaultsClick() {
 }
 
 void TfrmBudget::mnuLoadDefaultsClick() {
-    if (!ask(services_.displayName + ": load default Obligations and Budget Items",
+    if (!askYesNo(services_.displayName + ": load default Obligations and Budget Items",
              "Are you sure you want to load the default Monthly Obligations and Monthly Budget "
              "Items?"))
         return;
@@ -473,7 +443,7 @@ void TfrmBudget::mnuLoadDefaultsClick() {
 }
 
 void TfrmBudget::mnuClearAllClick() {
-    if (!ask(services_.displayName + ": Clear All",
+    if (!askYesNo(services_.displayName + ": Clear All",
              "Are you sure you want to clear all Monthly Obligations and Monthly Budget Items?"))
         return;
     showValues(BudgetValues{});
@@ -482,22 +452,6 @@ void TfrmBudget::mnuClearAllClick() {
 }
 
 // ---- Keys
-
-void TfrmBudget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (focusWidget() == btnCancel_)
-            btnCancelClick();
-        else if (focusWidget() == btnOK_)
-            btnOKClick();
-        return;
-    }
-    MenuDialogFrame::keyPressEvent(event);
-}
 
 bool TfrmBudget::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == cxedtMonthlyIncome_ || watched == cxedtSaveOrInvest_) &&

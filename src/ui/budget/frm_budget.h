@@ -52,7 +52,6 @@ class TfrmBudget : public MenuDialogFrame {
   protected:
     void FormShow() override;
     void FormClose() override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -63,7 +62,6 @@ class TfrmBudget : public MenuDialogFrame {
     bool readEdits(double& income, double& saveOrInvest, const std::string& failure);
     void showTotals();
     void restartTimer();
-    bool ask(const std::string& caption, const std::string& text);
 
     plan::PlanState& state_;
     const BudgetServices& services_;

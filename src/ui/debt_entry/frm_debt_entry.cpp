@@ -49,11 +49,7 @@ TfrmDebtEntry::TfrmDebtEntry(plan::PlanState& state, const DebtEntryServices& se
     buildControls();
     buildMenusAndToolbar();
 
-    CalcTimer_ = new QTimer(this);
-    CalcTimer_->setObjectName(QStringLiteral("CalcTimer"));
-    CalcTimer_->setInterval(350);
-    CalcTimer_->setSingleShot(true);
-    connect(CalcTimer_, &QTimer::timeout, this, [this] { FixFields(); });
+    CalcTimer_ = addTidyTimer("CalcTimer", 350, [this] { FixFields(); });
 }
 
 TfrmDebtEntry::~TfrmDebtEntry() = default;

@@ -1,17 +1,12 @@
 #include "ui/extra_payments/frm_extra_payments.h"
 
-#include <QAction>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/common/typed_text.h"
@@ -35,11 +30,7 @@ TfrmExtraPayments::TfrmExtraPayments(plan::PlanState& state, const ExtraPayments
     buildControls();
     buildMenusAndToolbar();
 
-    tmrFixFields_ = new QTimer(this);
-    tmrFixFields_->setObjectName(QStringLiteral("tmrFixFields"));
-    tmrFixFields_->setInterval(100);
-    tmrFixFields_->setSingleShot(true);
-    connect(tmrFixFields_, &QTimer::timeout, this, [this] { FixFields(); });
+    tmrFixFields_ = addTidyTimer("tmrFixFields", 100, [this] { FixFields(); });
 }
 
 TfrmExtraPayments::~TfrmExtraPayments() {
@@ -83,6 +74,7 @@ void TfrmExtraPayments::buildControls() {
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     connect(btnOK_, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    setDialogButtons(btnOK_, btnCancel_);
 
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(14, 10, 14, 12);
@@ -97,32 +89,18 @@ void TfrmExtraPayments::buildControls() {
 
 void TfrmExtraPayments::buildMenusAndToolbar() {
     addFileMenu([this] { btnOKClick(); });
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* duplicate =
-        addMenuItem(edit, "mnuDuplicate", "&Duplicate", [this] { mnuDuplicateClick(); });
-    QAction* range =
-        addMenuItem(edit, "mnuSetRange", "Set &Range...", [this] { mnuSetRangeClick(); });
-    QAction* setDefaults =
-        addMenuItem(edit, "mnuSetDefaults", "&Set Defaults", [this] { mnuSetDefaultsClick(); });
-    QAction* loadDefaults =
-        addMenuItem(edit, "mnuLoadDefaults", "&Load Defaults", [this] { mnuLoadDefaultsClick(); });
-    QAction* clearAll =
-        addMenuItem(edit, "mnuClearAll", "&Clear All", [this] { mnuClearAllClick(); });
-    addToolsAndHelpMenus();
-
-    QToolBar* bar = addFormToolBar("tbEdit", QStringLiteral("Edit"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QStyle* s = style();
-    auto icon = [s](const char* theme, QStyle::StandardPixmap fallback) {
-        return QIcon::fromTheme(QString::fromUtf8(theme), s->standardIcon(fallback));
+    std::vector<EditItem> items = {
+        {"mnuDuplicate", "&Duplicate", "edit-copy", QStyle::SP_ArrowDown,
+         [this] { mnuDuplicateClick(); }},
+        {"mnuSetRange", "Set &Range...", "view-list-details", QStyle::SP_FileDialogListView,
+         [this] { mnuSetRangeClick(); }},
     };
-    duplicate->setIcon(icon("edit-copy", QStyle::SP_ArrowDown));
-    range->setIcon(icon("view-list-details", QStyle::SP_FileDialogListView));
-    setDefaults->setIcon(icon("document-save", QStyle::SP_DialogSaveButton));
-    loadDefaults->setIcon(icon("document-open", QStyle::SP_DialogOpenButton));
-    clearAll->setIcon(icon("edit-clear", QStyle::SP_DialogResetButton));
-    for (QAction* a : {duplicate, range, setDefaults, loadDefaults, clearAll})
-        bar->addAction(a);
+    for (EditItem& item :
+         defaultsItems([this] { mnuSetDefaultsClick(); }, [this] { mnuLoadDefaultsClick(); },
+                       [this] { mnuClearAllClick(); }))
+        items.push_back(std::move(item));
+    addEditMenu(items);
+    addToolsAndHelpMenus();
 }
 
 // ---- Showing and closing
@@ -222,13 +200,8 @@ void TfrmExtraPayments::mnuSetRangeClick() {
 
 // ---- Defaults and clearing
 
-bool TfrmExtraPayments::ask(const std::string& caption, const std::string& text) {
-    return platform::ask(*services_.boxes, caption, text, platform::MsgButtons::YesNo,
-                         platform::MsgIcon::Question, this) == platform::MsgAnswer::Yes;
-}
-
 void TfrmExtraPayments::mnuSetDefaultsClick() {
-    if (!ask(services_.displayName + ": save Extra Payments as defaults",
+    if (!askYesNo(services_.displayName + ": save Extra Payments as defaults",
              "Are you sure you want to save the current Extra Payments as the default Extra "
              "Payments?"))
         return;
@@ -239,7 +212,7 @@ void TfrmExtraPayments::mnuSetDefaultsClick() {
 }
 
 void TfrmExtraPayments::mnuLoadDefaultsClick() {
-    if (!ask(services_.displayName + ": load default Extra Payments",
+    if (!askYesNo(services_.displayName + ": load default Extra Payments",
              "Are you sure you want to load the default Extra Payments?"))
         return;
     if (services_.loadDefaults)
@@ -247,28 +220,10 @@ void TfrmExtraPayments::mnuLoadDefaultsClick() {
 }
 
 void TfrmExtraPayments::mnuClearAllClick() {
-    if (!ask(services_.displayName + ": Clear Extra Payments",
+    if (!askYesNo(services_.displayName + ": Clear Extra Payments",
              "Are you sure you want to clear all Extra Payments?"))
         return;
     showAmounts(ExtraPaymentAmounts{});
-}
-
-// ---- Keys
-
-void TfrmExtraPayments::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (focusWidget() == btnCancel_)
-            btnCancelClick();
-        else if (focusWidget() == btnOK_)
-            btnOKClick();
-        return;
-    }
-    MenuDialogFrame::keyPressEvent(event);
 }
 
 }  // namespace ui

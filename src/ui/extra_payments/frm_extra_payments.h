@@ -48,13 +48,11 @@ class TfrmExtraPayments : public MenuDialogFrame {
   protected:
     void FormShow() override;
     void FormClose() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();
     void buildMenusAndToolbar();
     void showAmounts(const ExtraPaymentAmounts& amounts);
-    bool ask(const std::string& caption, const std::string& text);
 
     plan::PlanState& state_;
     const ExtraPaymentsServices& services_;

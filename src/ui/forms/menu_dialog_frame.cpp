@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
@@ -46,6 +50,66 @@ QToolBar* MenuDialogFrame::addFormToolBar(const char* name, const QString& title
     bar->setObjectName(QString::fromUtf8(name));
     toolbars_.append(bar);
     return bar;
+}
+
+void MenuDialogFrame::addEditMenu(const std::vector<EditItem>& items) {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QToolBar* bar = addFormToolBar("tbEdit", QStringLiteral("Edit"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const EditItem& item : items) {
+        QAction* action = addMenuItem(edit, item.name, item.caption, item.slot);
+        action->setIcon(QIcon::fromTheme(QString::fromUtf8(item.icon),
+                                         style()->standardIcon(item.fallback)));
+        bar->addAction(action);
+    }
+}
+
+std::vector<MenuDialogFrame::EditItem> MenuDialogFrame::defaultsItems(
+    std::function<void()> setDefaults, std::function<void()> loadDefaults,
+    std::function<void()> clearAll) {
+    return {
+        {"mnuSetDefaults", "&Set Defaults", "document-save", QStyle::SP_DialogSaveButton,
+         std::move(setDefaults)},
+        {"mnuLoadDefaults", "&Load Defaults", "document-open", QStyle::SP_DialogOpenButton,
+         std::move(loadDefaults)},
+        {"mnuClearAll", "&Clear All", "edit-clear", QStyle::SP_DialogResetButton,
+         std::move(clearAll)},
+    };
+}
+
+QTimer* MenuDialogFrame::addTidyTimer(const char* name, int ms, std::function<void()> tidy) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::fromUtf8(name));
+    timer->setInterval(ms);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [tidy = std::move(tidy)] { tidy(); });
+    return timer;
+}
+
+void MenuDialogFrame::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
+    ok_ = ok;
+    cancel_ = cancel;
+}
+
+bool MenuDialogFrame::askYesNo(const std::string& caption, const std::string& text) {
+    return platform::ask(*frameServices_.boxes, caption, text, platform::MsgButtons::YesNo,
+                         platform::MsgIcon::Question, this) == platform::MsgAnswer::Yes;
+}
+
+void MenuDialogFrame::keyPressEvent(QKeyEvent* event) {
+    if (ok_ != nullptr && cancel_ != nullptr) {
+        if (event->key() == Qt::Key_Escape) {
+            cancel_->click();
+            return;
+        }
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            if (focusWidget() == ok_ || focusWidget() == cancel_)
+                static_cast<QPushButton*>(focusWidget())->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MenuDialogFrame::RestoreToolbars() {

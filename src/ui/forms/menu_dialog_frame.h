@@ -8,13 +8,17 @@
 // between them.
 
 #include <QMainWindow>
+#include <QStyle>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/forms/form_services.h"
 
 class QAction;
 class QMenu;
+class QPushButton;
+class QTimer;
 class QToolBar;
 
 namespace ui {
@@ -53,11 +57,35 @@ class MenuDialogFrame : public QMainWindow {
     // A toolbar under the menu bar that Restore Toolbars puts back.
     QToolBar* addFormToolBar(const char* name, const QString& title);
 
+    // One item of the form's "&Edit" menu; it is also a button of the "Edit" toolbar.
+    struct EditItem {
+        const char* name;     // "mnuSetDefaults"
+        const char* caption;  // "&Set Defaults"
+        const char* icon;     // the desktop theme's icon name, with the style's as fallback
+        QStyle::StandardPixmap fallback;
+        std::function<void()> slot;
+    };
+    // "&Edit" with `items` (after "&File"), and the toolbar "tbEdit" with the same items.
+    void addEditMenu(const std::vector<EditItem>& items);
+    // "&Set Defaults", "&Load Defaults" and "&Clear All", running the three slots.
+    static std::vector<EditItem> defaultsItems(std::function<void()> setDefaults,
+                                               std::function<void()> loadDefaults,
+                                               std::function<void()> clearAll);
+
+    // The single-shot timer that tidies the form's fields `ms` after the user left one.
+    QTimer* addTidyTimer(const char* name, int ms, std::function<void()> tidy);
+
+    // The form's OK and Cancel: Escape presses Cancel, Enter the focused one of the two.
+    void setDialogButtons(QPushButton* ok, QPushButton* cancel);
+    // A Yes/No question with the question icon; true for Yes.
+    bool askYesNo(const std::string& caption, const std::string& text);
+
     void ShowHelp();
     void beep();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void restoreFrame();
@@ -65,6 +93,8 @@ class MenuDialogFrame : public QMainWindow {
     const FormServices& frameServices_;
     bool shown_ = false;
     QList<QToolBar*> toolbars_;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace ui
