@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/application_identity.h"
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
+#include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
@@ -43,29 +45,27 @@ int RunProgram(int argc, char** argv) {
         return 0;
 
     ProcessState state;
-    QApplication::setApplicationName(QString::fromStdString(state.DisplayName));
-    QApplication::setApplicationDisplayName(QString::fromStdString(state.DisplayName));
-    QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
-    application.setProperty("helpFile", QStringLiteral("debt.chm"));
+    SetApplicationIdentity(application, state, QStringLiteral(DEBT_VERSION));
     reports::registerReportFonts();
 
     platform::Registry registry = platform::Registry::fromEnvironment();
     platform::QtMessageBoxes boxes;
     platform::QtProgramLauncher launcher;
 
-    ui::StartupServices services;
+    SessionServices services;
     services.registry = &registry;
     services.boxes = &boxes;
     services.launcher = &launcher;
     services.locale = platform::systemLocaleInfo();
     services.program = runningProgram();
     services.version = DEBT_VERSION;
-    state.ExeName = services.program.exeName;
+    ProgramSession session(state, services);
 
     // The help window lives as long as the main window and closes with it.
     HelpViewer help(boxes, defaultHelpFolder(), state.DisplayName);
-    ui::TMainWin window(state, services);
-    ConnectMainWindow(window, boxes, state, help);
+    MainWindowConnections connections(session, help);
+    ui::TMainWin window(connections.services());
+    session.attachWindow(&window);
     QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &window,
                      &ui::TMainWin::bringToFront);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
