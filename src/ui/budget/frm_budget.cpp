@@ -67,7 +67,7 @@ void TfrmBudget::buildControls() {
         auto* grid = new AmountGrid(o, this);
         grid->setObjectName(QString::fromUtf8(name));
         grid->setAccessibleName(QString::fromUtf8(accessible));
-        grid->setMinimumSize(250, 300);
+        grid->setMinimumSize(300, 300);
         return grid;
     };
 
@@ -86,9 +86,7 @@ void TfrmBudget::buildControls() {
 
     auto gridColumn = [&](QLabel* heading, QLabel* note, AmountGrid* grid) {
         auto* column = new QVBoxLayout;
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
+        headings_.append(heading);
         heading->setBuddy(grid);
         column->addWidget(heading);
         column->addWidget(note);
@@ -132,9 +130,7 @@ void TfrmBudget::buildControls() {
 
     auto* summary = new QVBoxLayout;
     QLabel* heading = label("lblBudgetSummary", "Budget Summary");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    headings_.append(heading);
     summary->addWidget(heading);
 
     auto* inputs = new QGridLayout;
@@ -218,6 +214,12 @@ void TfrmBudget::buildMenusAndToolbar() {
 // ---- Showing and closing
 
 void TfrmBudget::FormShow() {
+    // The three headings stand out over the screen fonts.
+    for (QLabel* heading : headings_) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
     if (services_.applyGridFont) {
         services_.applyGridFont(*gridObligations_);
         services_.applyGridFont(*gridBudget_);

@@ -80,6 +80,7 @@ class TfrmBudget : public MenuDialogFrame {
     QLabel* lblApplyCaption_ = nullptr;
     QLabel* lblApplyToDebts_ = nullptr;
     QWidget* totalsPanel_ = nullptr;
+    QList<QLabel*> headings_;
     QPushButton* btnOK_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
     QTimer* CalcTimer_ = nullptr;

@@ -209,6 +209,15 @@ void AmountGrid::focusAmount(int row) {
 
 void AmountGrid::fitRowsToFont() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    if (options_.nameColumn) {
+        // The amount column takes a large amount with its currency; the names the rest.
+        const QString widest = QString::fromStdString(
+            calc::FormatAmount(99999999.99, 2, options_.currency, options_.locale));
+        horizontalHeader()->setStretchLastSection(false);
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+        horizontalHeader()->resizeSection(1, fontMetrics().horizontalAdvance(widest) + 12);
+    }
 }
 
 void AmountGrid::keyPressEvent(QKeyEvent* event) {

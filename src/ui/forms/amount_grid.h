@@ -73,7 +73,8 @@ class AmountGrid final : public QTableView {
     std::vector<double> payments() const;
     // Puts the cursor into a row's amount cell, ready to type.
     void focusAmount(int row);
-    // Rows follow the font: its height plus 4 pixels.
+    // Rows follow the font: its height plus 4 pixels; the amount column fits a large
+    // amount, the name column takes the rest.
     void fitRowsToFont();
     bool hasFocusInside() const;
 
