@@ -86,12 +86,16 @@ TEST_F(ConnectMainWindowTest, BudgetAndVariablePaymentOpenTheirFormsOnThePlan) {
 
     source->setCurrentIndex(1);  // "Budget"
     bool budgetSeen = false;
-    whenShown("frmBudget", [](QWidget& form) {
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Set Budget Information"));
-        form.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
-            ->setText(QStringLiteral("1,250.00"));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
-    }, &budgetSeen);
+    whenShown(
+        "frmBudget",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Set Budget Information"));
+            form.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
+                ->setText(QStringLiteral("1,250.00"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &budgetSeen);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnBudget")), Qt::LeftButton);
     EXPECT_TRUE(budgetSeen);
     EXPECT_EQ(+window.planState().ActivePlan.MonthlyIncome, 1250.0);
@@ -100,13 +104,17 @@ TEST_F(ConnectMainWindowTest, BudgetAndVariablePaymentOpenTheirFormsOnThePlan) {
 
     source->setCurrentIndex(2);  // "Variable"
     bool extraSeen = false;
-    whenShown("frmExtraPayments", [](QWidget& form) {
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Extra Payments"));
-        form.findChild<ui::AmountGrid*>(QStringLiteral("gridExtraPay"))
-            ->cells()
-            .setAmountText(0, QStringLiteral("25"));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
-    }, &extraSeen);
+    whenShown(
+        "frmExtraPayments",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Extra Payments"));
+            form.findChild<ui::AmountGrid*>(QStringLiteral("gridExtraPay"))
+                ->cells()
+                .setAmountText(0, QStringLiteral("25"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &extraSeen);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariablePayment")),
                       Qt::LeftButton);
     EXPECT_TRUE(extraSeen);

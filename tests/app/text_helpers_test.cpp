@@ -133,9 +133,15 @@ TEST(NumberTextTest, StripMoneyTextTakesNoBreakSpacesAndLongSymbols) {
         std::optional<double> value;
     };
     for (const Case& c : {
-             Case{&swedish, "1\xC2\xA0" "234,50\xC2\xA0kr", 1234.5},
+             Case{&swedish,
+                  "1\xC2\xA0"
+                  "234,50\xC2\xA0kr",
+                  1234.5},
              Case{&swedish, "1 234,50 kr", 1234.5},  // typed with plain blanks
-             Case{&polish, "2\xE2\x80\xAF" "000,00 z\xC5\x82", 2000.0},
+             Case{&polish,
+                  "2\xE2\x80\xAF"
+                  "000,00 z\xC5\x82",
+                  2000.0},
              Case{&polish, "12 zl", std::nullopt},
          }) {
         EXPECT_EQ(app::readSignedAmount(c.text, *c.locale), c.value) << c.text;
@@ -160,7 +166,8 @@ TEST(TypedTextTest, SignedAmounts) {
     EXPECT_EQ(app::readSignedAmount("", us), 0.0);
     EXPECT_EQ(app::readSignedAmount(" $1,234.50 ", us), 1234.5);
     EXPECT_EQ(app::readSignedAmount("1.234,50 \xE2\x82\xAC", de), 1234.5);
-    EXPECT_EQ(app::readSignedAmount("1,5.0", us), 15.0);  // commas are grouping, wherever they stand
+    EXPECT_EQ(app::readSignedAmount("1,5.0", us),
+              15.0);  // commas are grouping, wherever they stand
     EXPECT_EQ(app::readSignedAmount("12a", us), std::nullopt);
     EXPECT_EQ(app::readSignedAmount("-5", us), -5.0);
     std::string error;

@@ -41,8 +41,8 @@ TfrmBudget::TfrmBudget(plan::PlanState& state, const BudgetServices& services, b
 TfrmBudget::~TfrmBudget() {
     // The controls outlive this part of the form; their last signals (the focus leaving an
     // edit) must not reach it.
-    for (QObject* control : std::initializer_list<QObject*>{
-             cxedtMonthlyIncome_, cxedtSaveOrInvest_, gridObligations_, gridBudget_})
+    for (QObject* control : std::initializer_list<QObject*>{cxedtMonthlyIncome_, cxedtSaveOrInvest_,
+                                                            gridObligations_, gridBudget_})
         control->disconnect(this);
     cxedtMonthlyIncome_->removeEventFilter(this);
     cxedtSaveOrInvest_->removeEventFilter(this);
@@ -179,13 +179,12 @@ void TfrmBudget::buildControls() {
 
     auto* body = new QHBoxLayout;
     body->setSpacing(14);
-    body->addLayout(gridColumn(label("lblMonthlyObligations", "Monthly Obligations"),
-                               label("lblObligationsNote", "(Rent, Electric, Water, etc.)"),
-                               gridObligations_),
-                    1);
+    body->addLayout(
+        gridColumn(label("lblMonthlyObligations", "Monthly Obligations"),
+                   label("lblObligationsNote", "(Rent, Electric, Water, etc.)"), gridObligations_),
+        1);
     body->addLayout(gridColumn(label("lblMonthlyBudgetItems", "Monthly Budget Items"),
-                               label("lblBudgetNote", "(Food, Entertainment, etc.)"),
-                               gridBudget_),
+                               label("lblBudgetNote", "(Food, Entertainment, etc.)"), gridBudget_),
                     1);
     body->addLayout(summary);
 
@@ -274,22 +273,23 @@ bool TfrmBudget::readGrid(AmountGrid& grid, const char* message) {
     return false;
 }
 
-// Reads income and savings. A text that is no number is reported as `failurePrefix`
-// says: "calc" for the totals, "Client" or "ForConfig" for SetValues.
-bool TfrmBudget::readEdits(double& income, double& saveOrInvest, const std::string& failure) {
+// Reads income and savings. A text that is no number is reported by the totals, or by
+// SetValues with the target it stores into.
+bool TfrmBudget::readEdits(double& income, double& saveOrInvest, ReadFor purpose) {
     for (QLineEdit* e : {cxedtMonthlyIncome_, cxedtSaveOrInvest_}) {
         std::string error;
-        const std::optional<double> value = app::readSignedAmount(e->text().toStdString(), services_.locale, &error);
+        const std::optional<double> value =
+            app::readSignedAmount(e->text().toStdString(), services_.locale, &error);
         if (!value) {
             CalcTimer_->stop();
-            if (failure == "calc") {
+            if (purpose == ReadFor::Totals) {
                 platform::showOk(*services_.boxes, services_.displayName + " Error",
                                  "Error calculating LeftOverTotal.\r\n" + error,
                                  platform::MsgIcon::Warning, this);
             } else {
-                platform::showOk(*services_.boxes,
-                                 services_.displayName + ": Error saving budget",
-                                 "Error - frmBudget.SetValues: " + error + "\r\n(" + failure + ")",
+                platform::showOk(*services_.boxes, services_.displayName + ": Error saving budget",
+                                 "Error - frmBudget.SetValues: " + error + "\r\n(" +
+                                     (purpose == ReadFor::Plan ? "Client" : "ForConfig") + ")",
                                  platform::MsgIcon::Warning, this);
             }
             e->setFocus();
@@ -343,7 +343,7 @@ void TfrmBudget::CalcTotals() {
     if (leftOverStale_) {
         double income = 0;
         double save = 0;
-        if (!readEdits(income, save, "calc"))
+        if (!readEdits(income, save, ReadFor::Totals))
             return;
         totals_.monthlyIncome = income;
         totals_.saveOrInvest = save;
@@ -377,15 +377,15 @@ bool TfrmBudget::SetValues(bool intoPlan) {
         !readGrid(*gridBudget_, "Invalid budget payment specified. Please correct."))
         return false;
     BudgetValues v;
-    if (!readEdits(v.monthlyIncome, v.saveOrInvest, intoPlan ? "Client" : "ForConfig"))
+    if (!readEdits(v.monthlyIncome, v.saveOrInvest, intoPlan ? ReadFor::Plan : ReadFor::Defaults))
         return false;
     const std::vector<double> obligations = gridObligations_->payments();
     const std::vector<double> items = gridBudget_->payments();
     for (int i = 0; i < plan::kBudgetLines; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        v.obligationNames[k] = gridObligations_->cells().name(i).trimmed().toStdString();
+        v.obligationNames[k] = gridObligations_->cells().name(i).toStdString();
         v.obligationAmounts[k] = obligations[k];
-        v.budgetNames[k] = gridBudget_->cells().name(i).trimmed().toStdString();
+        v.budgetNames[k] = gridBudget_->cells().name(i).toStdString();
         v.budgetAmounts[k] = items[k];
     }
     if (intoPlan) {
@@ -420,9 +420,10 @@ void TfrmBudget::btnCancelClick() {
 // ---- Defaults and clearing
 
 void TfrmBudget::mnuSetDefaultsClick() {
-    if (!askYesNo(services_.displayName + ": save Oligations and Budget items as defaults",
-             "Are you sure you want to save the current Monthly Obligations and Monthly Budget "
-             "Items as defaults?"))
+    if (!askYesNo(
+            services_.displayName + ": save Oligations and Budget items as defaults",
+            "Are you sure you want to save the current Monthly Obligations and Monthly Budget "
+            "Items as defaults?"))
         return;
     if (!SetValues(false))
         return;
@@ -433,9 +434,10 @@ void TfrmBudget::mnuSetDefaultsClick() {
 }
 
 void TfrmBudget::mnuLoadDefaultsClick() {
-    if (!askYesNo(services_.displayName + ": load default Obligations and Budget Items",
-             "Are you sure you want to load the default Monthly Obligations and Monthly Budget "
-             "Items?"))
+    if (!askYesNo(
+            services_.displayName + ": load default Obligations and Budget Items",
+            "Are you sure you want to load the default Monthly Obligations and Monthly Budget "
+            "Items?"))
         return;
     if (!services_.loadDefaults)
         return;
@@ -445,8 +447,9 @@ void TfrmBudget::mnuLoadDefaultsClick() {
 }
 
 void TfrmBudget::mnuClearAllClick() {
-    if (!askYesNo(services_.displayName + ": Clear All",
-             "Are you sure you want to clear all Monthly Obligations and Monthly Budget Items?"))
+    if (!askYesNo(
+            services_.displayName + ": Clear All",
+            "Are you sure you want to clear all Monthly Obligations and Monthly Budget Items?"))
         return;
     showValues(BudgetValues{});
     obligationsStale_ = budgetItemsStale_ = leftOverStale_ = true;

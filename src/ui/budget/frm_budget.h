@@ -59,7 +59,8 @@ class TfrmBudget : public MenuDialogFrame {
     void buildMenusAndToolbar();
     void showValues(const BudgetValues& values);
     bool readGrid(AmountGrid& grid, const char* message);
-    bool readEdits(double& income, double& saveOrInvest, const std::string& failure);
+    enum class ReadFor { Totals, Plan, Defaults };
+    bool readEdits(double& income, double& saveOrInvest, ReadFor purpose);
     void showTotals();
     void restartTimer();
 

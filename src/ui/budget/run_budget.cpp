@@ -1,5 +1,6 @@
 #include "ui/budget/run_budget.h"
 
+#include "app/common/typed_text.h"
 #include "app/common/utf8_text.h"
 #include "settings/config_manager.h"
 #include "ui/budget/frm_budget.h"
@@ -38,9 +39,11 @@ BudgetServices budgetServicesFrom(settings::TConfigManager& config, platform::Me
     };
     s.saveDefaults = [&config](const BudgetValues& v) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(plan::kBudgetLines); ++i) {
-            config.ObligationItem[i] = app::utf8Left(v.obligationNames[i], settings::kBudgetNameLength);
+            config.ObligationItem[i] =
+                app::utf8Left(app::Trimmed(v.obligationNames[i]), settings::kBudgetNameLength);
             config.ObligationPayment[i] = v.obligationAmounts[i];
-            config.BudgetItem[i] = app::utf8Left(v.budgetNames[i], settings::kBudgetNameLength);
+            config.BudgetItem[i] =
+                app::utf8Left(app::Trimmed(v.budgetNames[i]), settings::kBudgetNameLength);
             config.BudgetPayment[i] = v.budgetAmounts[i];
         }
         config.BudgetMonthlyIncome = v.monthlyIncome > 0 ? v.monthlyIncome : 0.0;

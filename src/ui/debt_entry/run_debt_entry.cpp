@@ -29,8 +29,8 @@ DebtEntryServices debtEntryServicesFrom(settings::TConfigManager& config,
                                         std::function<void(const std::string&)> showHelp,
                                         std::function<void()> debtsChanged) {
     DebtEntryServices s;
-    static_cast<FormServices&>(s) =
-        formServicesFrom(config, boxes, std::move(displayName), std::move(showHelp), "frmDebtEntry");
+    static_cast<FormServices&>(s) = formServicesFrom(config, boxes, std::move(displayName),
+                                                     std::move(showHelp), "frmDebtEntry");
     s.debtsChanged = std::move(debtsChanged);
     return s;
 }

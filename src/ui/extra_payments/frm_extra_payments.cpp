@@ -1,6 +1,5 @@
 #include "ui/extra_payments/frm_extra_payments.h"
 
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/typed_text.h"
 #include "app/widgets/qt_button_row.h"
@@ -183,7 +183,8 @@ void TfrmExtraPayments::mnuDuplicateClick() {
 void TfrmExtraPayments::mnuSetRangeClick() {
     const int row = std::max(gridExtraPay_->currentIndex().row(), 0);
     const double payment =
-        app::readNonNegativeAmount(gridExtraPay_->cells().amountText(row).toStdString(), services_.locale)
+        app::readNonNegativeAmount(gridExtraPay_->cells().amountText(row).toStdString(),
+                                   services_.locale)
             .value_or(0.0);
     TfrmExtraPayRange range(row + 1, payment, services_, this);
     range.exec();
@@ -202,18 +203,19 @@ void TfrmExtraPayments::mnuSetRangeClick() {
 
 void TfrmExtraPayments::mnuSetDefaultsClick() {
     if (!askYesNo(services_.displayName + ": save Extra Payments as defaults",
-             "Are you sure you want to save the current Extra Payments as the default Extra "
-             "Payments?"))
+                  "Are you sure you want to save the current Extra Payments as the default Extra "
+                  "Payments?"))
         return;
     if (!SetValues(false))
         return;
-    platform::showOk(*services_.boxes, "Notice", "Current Extra Payments have been saved as defaults.",
+    platform::showOk(*services_.boxes, "Notice",
+                     "Current Extra Payments have been saved as defaults.",
                      platform::MsgIcon::Information, this);
 }
 
 void TfrmExtraPayments::mnuLoadDefaultsClick() {
     if (!askYesNo(services_.displayName + ": load default Extra Payments",
-             "Are you sure you want to load the default Extra Payments?"))
+                  "Are you sure you want to load the default Extra Payments?"))
         return;
     if (services_.loadDefaults)
         showAmounts(services_.loadDefaults());
@@ -221,7 +223,7 @@ void TfrmExtraPayments::mnuLoadDefaultsClick() {
 
 void TfrmExtraPayments::mnuClearAllClick() {
     if (!askYesNo(services_.displayName + ": Clear Extra Payments",
-             "Are you sure you want to clear all Extra Payments?"))
+                  "Are you sure you want to clear all Extra Payments?"))
         return;
     showAmounts(ExtraPaymentAmounts{});
 }

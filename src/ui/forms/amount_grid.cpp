@@ -193,7 +193,8 @@ std::vector<double> AmountGrid::payments() const {
     std::vector<double> values(static_cast<std::size_t>(options_.rows), 0.0);
     for (int row = 0; row < options_.rows; ++row)
         values[static_cast<std::size_t>(row)] =
-            app::readNonNegativeAmount(model_->amountText(row).toStdString(), options_.locale).value_or(0.0);
+            app::readNonNegativeAmount(model_->amountText(row).toStdString(), options_.locale)
+                .value_or(0.0);
     return values;
 }
 

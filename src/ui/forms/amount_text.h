@@ -19,8 +19,7 @@ enum class DecimalGuard { SameSeparator, AnySeparator };
 // separator (refused as `guard` says) and, when `currencyAllowed`, the first character of
 // the locale's currency symbol.
 bool amountKeyAllowed(const std::string& key, const std::string& cellText,
-                      const platform::LocaleInfo& locale, bool currencyAllowed,
-                      DecimalGuard guard);
+                      const platform::LocaleInfo& locale, bool currencyAllowed, DecimalGuard guard);
 
 // The tidied form of an amount cell: FormatAmount with 2 decimals (with the currency when
 // `currency`). A text that is not an amount of 0 or more stays as typed: nothing is

@@ -6,10 +6,10 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QTimer>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 namespace ui {
@@ -58,8 +58,8 @@ void MenuDialogFrame::addEditMenu(const std::vector<EditItem>& items) {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const EditItem& item : items) {
         QAction* action = addMenuItem(edit, item.name, item.caption, item.slot);
-        action->setIcon(QIcon::fromTheme(QString::fromUtf8(item.icon),
-                                         style()->standardIcon(item.fallback)));
+        action->setIcon(
+            QIcon::fromTheme(QString::fromUtf8(item.icon), style()->standardIcon(item.fallback)));
         bar->addAction(action);
     }
 }

@@ -139,20 +139,20 @@ TEST_F(BudgetForm, CancelLeavesThePlanAndHandsBackItsUnchangedBudget) {
         {"after Load Defaults",
          [this](TfrmBudget& f) {
              boxes.expect(ExpectedBox{"Zelvane: load default Obligations and Budget Items",
-                                        "Are you sure you want to load the default Monthly "
-                                        "Obligations and Monthly Budget Items?",
-                                        std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
-                                        MsgAnswer::Yes});
+                                      "Are you sure you want to load the default Monthly "
+                                      "Obligations and Monthly Budget Items?",
+                                      std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
+                                      MsgAnswer::Yes});
              f.mnuLoadDefaultsClick();
              f.btnCancelClick();
          }},
         {"after Clear All",
          [this](TfrmBudget& f) {
              boxes.expect(ExpectedBox{"Zelvane: Clear All",
-                                        "Are you sure you want to clear all Monthly Obligations "
-                                        "and Monthly Budget Items?",
-                                        std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
-                                        MsgAnswer::Yes});
+                                      "Are you sure you want to clear all Monthly Obligations "
+                                      "and Monthly Budget Items?",
+                                      std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
+                                      MsgAnswer::Yes});
              f.mnuClearAllClick();
              f.btnCancelClick();
          }},

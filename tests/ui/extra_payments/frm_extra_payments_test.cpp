@@ -134,9 +134,9 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
         {"after Load Defaults",
          [this](TfrmExtraPayments& f) {
              boxes.expect(ExpectedBox{"Zelvane: load default Extra Payments",
-                                        "Are you sure you want to load the default Extra Payments?",
-                                        std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
-                                        MsgAnswer::Yes});
+                                      "Are you sure you want to load the default Extra Payments?",
+                                      std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
+                                      MsgAnswer::Yes});
              f.mnuLoadDefaultsClick();
              EXPECT_EQ(ui_testing::gridOf(f, "gridExtraPay")->cells().amountText(5),
                        QStringLiteral("80.00"));
@@ -145,9 +145,9 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
         {"after Clear All",
          [this](TfrmExtraPayments& f) {
              boxes.expect(ExpectedBox{"Zelvane: Clear Extra Payments",
-                                        "Are you sure you want to clear all Extra Payments?",
-                                        std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
-                                        MsgAnswer::Yes});
+                                      "Are you sure you want to clear all Extra Payments?",
+                                      std::nullopt, MsgIcon::Question, MsgButtons::YesNo,
+                                      MsgAnswer::Yes});
              f.mnuClearAllClick();
              EXPECT_EQ(ui_testing::gridOf(f, "gridExtraPay")->cells().amountText(0),
                        QStringLiteral("0.00"));
@@ -163,8 +163,7 @@ TEST_F(ExtraPaymentsForm, CancelLeavesThePlanAsItWas) {
     };
     for (const Case& c : cases) {
         const plan::TClientRec before = state.ActivePlan;
-        testing_support::whenModalShows<TfrmExtraPayments>(
-            [&](TfrmExtraPayments& f) { c.act(f); });
+        testing_support::whenModalShows<TfrmExtraPayments>([&](TfrmExtraPayments& f) { c.act(f); });
         EXPECT_FALSE(ui::runExtraPayments(nullptr, state, services)) << c.what;
         EXPECT_TRUE(planEquals(before)) << c.what;
         EXPECT_TRUE(boxes.allAnswered()) << c.what;
@@ -210,9 +209,9 @@ TEST_F(ExtraPaymentsForm, SetRangeFillsEveryNthMonthFromStartToEnd) {
     form->FixFields();
     for (int month = 1; month <= 15; ++month) {
         const bool filled = month == 3 || month == 6 || month == 9 || month == 12;
-        EXPECT_EQ(cell(month - 1), filled ? QStringLiteral("50.00") : month == 1
-                                                                        ? QStringLiteral("100.00")
-                                                                        : QStringLiteral("0.00"))
+        EXPECT_EQ(cell(month - 1), filled       ? QStringLiteral("50.00")
+                                   : month == 1 ? QStringLiteral("100.00")
+                                                : QStringLiteral("0.00"))
             << month;
     }
     form->btnOKClick();
@@ -241,18 +240,28 @@ TEST_F(ExtraPaymentsForm, RangeChecksInTheirOrderWithTheCursorOnTheField) {
         const char* focus;
     };
     for (const Case& c : {
-             Case{"0", "12", "1", "5", "Invalid start month specified.  Range must be between 1 "
-                                       "and 360.  Please correct.", "edtStartMonth"},
-             Case{"x", "400", "13", "-1", "Invalid start month specified.  Range must be between "
-                                          "1 and 360.  Please correct.", "edtStartMonth"},
-             Case{"1", "361", "1", "5", "Invalid end month specified.  Range must be between 1 "
-                                        "and 360.  Please correct.", "edtEndMonth"},
+             Case{"0", "12", "1", "5",
+                  "Invalid start month specified.  Range must be between 1 "
+                  "and 360.  Please correct.",
+                  "edtStartMonth"},
+             Case{"x", "400", "13", "-1",
+                  "Invalid start month specified.  Range must be between "
+                  "1 and 360.  Please correct.",
+                  "edtStartMonth"},
+             Case{"1", "361", "1", "5",
+                  "Invalid end month specified.  Range must be between 1 "
+                  "and 360.  Please correct.",
+                  "edtEndMonth"},
              Case{"12", "3", "13", "5", "Start month cannot be after end month.  Please correct.",
                   "edtStartMonth"},
-             Case{"3", "12", "13", "5", "Invalid months specified.  Range must be between 1 and "
-                                        "12.  Please correct.", "edtSetMonths"},
-             Case{"3", "12", "0", "5", "Invalid months specified.  Range must be between 1 and "
-                                       "12.  Please correct.", "edtSetMonths"},
+             Case{"3", "12", "13", "5",
+                  "Invalid months specified.  Range must be between 1 and "
+                  "12.  Please correct.",
+                  "edtSetMonths"},
+             Case{"3", "12", "0", "5",
+                  "Invalid months specified.  Range must be between 1 and "
+                  "12.  Please correct.",
+                  "edtSetMonths"},
              Case{"3", "12", "3", "-5", "Invalid extra payment specified.  Please correct.",
                   "cxedtPayment"},
          }) {
@@ -321,7 +330,10 @@ TEST_F(ExtraPaymentsForm, DefaultsAreSavedOnlyFromReadableCellsAndAnnouncedWhenW
     const ExpectedBox question{"Zelvane: save Extra Payments as defaults",
                                "Are you sure you want to save the current Extra Payments as the "
                                "default Extra Payments?",
-                               std::nullopt, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes};
+                               std::nullopt,
+                               MsgIcon::Question,
+                               MsgButtons::YesNo,
+                               MsgAnswer::Yes};
     pasteAmount(grid(), 30, QStringLiteral("-1"));
     boxes.expect(question);
     boxes.expect("Error", "Invalid extra payment specified.  Please correct.", MsgIcon::Warning);

@@ -95,8 +95,10 @@ TEST(PlanDialogsWorkflow, BudgetAndRangeReachTheDataFileAndTheSchedule) {
         ui::AmountGrid& items = *ui_testing::gridOf(f, "gridBudget");
         items.cells().setName(0, QStringLiteral("Food"));
         ui_testing::pasteAmount(items, 0, QStringLiteral("400"));
-        f.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))->setText(QStringLiteral("1,900"));
-        f.findChild<QLineEdit*>(QStringLiteral("cxedtSaveOrInvest"))->setText(QStringLiteral("100.5"));
+        f.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
+            ->setText(QStringLiteral("1,900"));
+        f.findChild<QLineEdit*>(QStringLiteral("cxedtSaveOrInvest"))
+            ->setText(QStringLiteral("100.5"));
         f.btnOKClick();
     });
     const std::optional<double> extra = ui::runBudget(nullptr, state, true, budget);
@@ -107,7 +109,8 @@ TEST(PlanDialogsWorkflow, BudgetAndRangeReachTheDataFileAndTheSchedule) {
     std::string record = plan_testing::recordAt(readFile(dataFile), 0);
     EXPECT_EQ(record.substr(10691, 5), std::string("\x04Rent"));
     EXPECT_EQ(storedDouble(record, 11411), 1000.0);
-    EXPECT_EQ(record.substr(11731, 5), std::string("\x04" "Food"));
+    EXPECT_EQ(record.substr(11731, 5), std::string("\x04"
+                                                   "Food"));
     EXPECT_EQ(storedDouble(record, 12451), 400.0);
     EXPECT_EQ(storedDouble(record, 12772), 1900.0);
     EXPECT_EQ(storedDouble(record, 12864), 100.5);
