@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "app/common/utf8_text.h"
-
-#include "calc/calendar.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "calc/priorities.h"
 #include "calc/rate_text.h"
 #include "calc/rates.h"

@@ -154,8 +154,9 @@ bool TMainWin::PutScreenToClient() {
         fields.newRate = conNewRate_;
         fields.rateKind = cmbxConAPREff->currentIndex() + 1;
         const calc::ConsolidationCheck check =
-            calc::CheckConsolidationFields(p, plan_.NumDebts, fields, *services_.boxes);
+            calc::CheckConsolidationFields(p, plan_.NumDebts, fields);
         if (!check.ok) {
+            platform::showMessage(*services_.boxes, check.message);
             if (auto* field = findChild<QWidget*>(qs(check.focusControl)))
                 field->setFocus();
             ErrorFieldName = check.fieldName;
@@ -370,11 +371,13 @@ bool TMainWin::DoSave() {
     if (!plan_.ActivePlan.PlanName.bytes().empty() && plan_.PlanIndex != -1) {
         if (!PutScreenToClient())
             return false;
-        // A failed write reports itself and still counts as done.
-        if (plan::PlanFileStore(state_.DataFilePath)
-                .SaveAClient(plan_, false, *services_.boxes, static_cast<QWidget*>(this),
-                             state_.DisplayName))
+        // A failed write is reported and still counts as done.
+        const plan::StoreResult<> written =
+            plan::PlanFileStore(state_.DataFilePath).SaveAClient(plan_, false, state_.DisplayName);
+        if (written.ok())
             setPlanTitle();
+        else
+            platform::showMessage(*services_.boxes, *written.failure, static_cast<QWidget*>(this));
         saved = true;
     } else {
         saved = DoSaveAs();

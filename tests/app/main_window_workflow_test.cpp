@@ -69,7 +69,7 @@ class MainWindowWorkflowTest : public ui_testing::MainWinProfile {
   protected:
     std::vector<std::string> storedNames() const {
         std::vector<std::string> names;
-        for (const plan::PlanListEntry& e : plan::PlanFileStore(dataFile()).LoadInClients())
+        for (const plan::PlanListEntry& e : plan::PlanFileStore(dataFile()).LoadInClients().value)
             names.push_back(e.planName);
         return names;
     }

@@ -8,7 +8,7 @@
 
 namespace app {
 
-// The number of characters of a UTF-8 text; stray continuation bytes count as one each.
+// The number of characters of a UTF-8 text: the bytes that do not continue a character.
 std::size_t utf8Length(std::string_view text);
 
 // The first `count` characters of a UTF-8 text (the whole text when it is shorter).

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "app/common/utf8_text.h"
-#include "calc/calendar.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "calc/rounding.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"

@@ -3,8 +3,8 @@
 // show "***" in every row.
 
 #include "app/common/utf8_text.h"
-#include "calc/calendar.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"
 

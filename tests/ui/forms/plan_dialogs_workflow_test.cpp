@@ -104,7 +104,7 @@ TEST(PlanDialogsWorkflow, BudgetAndRangeReachTheDataFileAndTheSchedule) {
     const std::optional<double> extra = ui::runBudget(nullptr, state, true, budget);
     ASSERT_EQ(extra, 299.5);
     state.ActivePlan.ExtraPayment = *extra;  // as the main window stores it
-    ASSERT_TRUE(store.SaveAClient(state, true, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store.SaveAClient(state, true, "Zelvane").ok());
 
     std::string record = plan_testing::recordAt(readFile(dataFile), 0);
     EXPECT_EQ(record.substr(10691, 5), std::string("\x04Rent"));
@@ -134,7 +134,7 @@ TEST(PlanDialogsWorkflow, BudgetAndRangeReachTheDataFileAndTheSchedule) {
         f.btnOKClick();
     });
     ASSERT_TRUE(ui::runExtraPayments(nullptr, state, extras));
-    ASSERT_TRUE(store.SaveAClient(state, false, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store.SaveAClient(state, false, "Zelvane").ok());
 
     record = plan_testing::recordAt(readFile(dataFile), 0);
     for (int month = 1; month <= 360; ++month) {
