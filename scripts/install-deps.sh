@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and the report fonts need.
+# Installs every Debian package that building, testing, packaging and the report fonts
+# need (desktop-file-utils and appstream check the menu entry and the AppStream file,
+# dpkg-dev gives the .deb its library dependencies).
 # Skips what is already installed; fails loudly when a package cannot be had.
 set -euo pipefail
 
@@ -9,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation fonts-dejavu-core fontconfig
   poppler-utils xvfb xauth
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "app/application_identity.h"
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
+#include "app/widgets/qt_program_icon.h"
 #include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -46,6 +47,8 @@ int RunProgram(int argc, char** argv) {
 
     ProcessState state;
     SetApplicationIdentity(application, state, QStringLiteral(DEBT_VERSION));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
     reports::registerReportFonts();
 
     platform::Registry registry = platform::Registry::fromEnvironment();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "calc/amount_format.h"
+
 namespace calc {
 
 std::string ShortestNumber(double value) {
@@ -62,6 +64,16 @@ std::string CsvField(std::string_view text) {
     }
     out += '"';
     return out;
+}
+
+std::string CsvAmount(double value) {
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    platform::LocaleInfo plain;
+    plain.decimalSeparator = ".";
+    plain.thousandsSeparator.clear();
+    return FormatAmount(value, 2, false, plain);
 }
 
 }  // namespace calc

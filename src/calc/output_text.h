@@ -1,7 +1,7 @@
 #pragma once
 
 // Text pieces of the machine-readable outputs: numbers in their shortest exact round-trip
-// form, JSON strings and CSV fields.
+// form, JSON strings, CSV fields and CSV amounts.
 
 #include <string>
 #include <string_view>
@@ -17,5 +17,10 @@ std::string JsonString(std::string_view text);
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view text);
+
+// An amount as people read it in a spreadsheet: two decimals after a point, no thousands
+// separators, rounded as the reports round ("8552.55" for 8552.550000000001, never "-0.00");
+// empty for an infinity or NaN.
+std::string CsvAmount(double value);
 
 }  // namespace calc

@@ -117,9 +117,9 @@ void WriteScheduleCsv(std::ostream& out, const PayoffSchedule& s) {
     for (int m = 1; m <= s.ScheduleMonths; ++m) {
         c += std::to_string(m);
         for (int p = 1; p <= n; ++p) {
-            c += "," + Num(s.GetPay(p, m)) + "," + Num(s.GetBal(p, m));
+            c += "," + CsvAmount(s.GetPay(p, m)) + "," + CsvAmount(s.GetBal(p, m));
         }
-        c += "," + Num(s.MonthTotal(m)) + "\n";
+        c += "," + CsvAmount(s.MonthTotal(m)) + "\n";
     }
     out << c;
 }
@@ -172,9 +172,9 @@ void WriteConsolidationCsv(std::ostream& out, const ConsolidationResult& r) {
     std::string c = "month,payment,cumulative paid,interest,cumulative interest,balance\n";
     for (int m = 1; m <= r.NewLoanMonths; ++m) {
         const auto i = static_cast<std::size_t>(m - 1);
-        c += std::to_string(m) + "," + Num(r.LoanPay[i]) + "," + Num(r.LoanCumPaid[i]) + "," +
-             Num(r.LoanInterest[i]) + "," + Num(r.LoanCumInterest[i]) + "," + Num(r.LoanBal[i]) +
-             "\n";
+        c += std::to_string(m) + "," + CsvAmount(r.LoanPay[i]) + "," + CsvAmount(r.LoanCumPaid[i]) +
+             "," + CsvAmount(r.LoanInterest[i]) + "," + CsvAmount(r.LoanCumInterest[i]) + "," +
+             CsvAmount(r.LoanBal[i]) + "\n";
     }
     out << c;
 }

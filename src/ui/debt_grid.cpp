@@ -1,5 +1,7 @@
 #include "ui/debt_grid.h"
 
+#include <utility>
+
 #include "calc/amount_format.h"
 #include "calc/rate_text.h"
 #include "calc/rounding.h"
@@ -24,6 +26,23 @@ DebtRowTexts DebtRowTextsOf(const plan::TDebtRec& debt, bool consolidation, bool
         t.payDay = std::to_string(debt.PayDay);
     }
     return t;
+}
+
+std::string DebtRowSpokenText(const DebtRowTexts& texts) {
+    const std::pair<const char*, const std::string*> columns[] = {
+        {"Balance", &texts.balance},         {"Minimum Payment", &texts.minimum},
+        {"Current Payment", &texts.current}, {"Interest Rate", &texts.rate},
+        {"Priority", &texts.priority},       {"Pay Date", &texts.payDay}};
+    std::string spoken = texts.name;
+    for (const auto& [title, value] : columns) {
+        if (value->empty() || *value == "***")
+            continue;
+        spoken += ", ";
+        spoken += title;
+        spoken += ' ';
+        spoken += *value;
+    }
+    return spoken;
 }
 
 std::string DebtCountText(int numDebts) {

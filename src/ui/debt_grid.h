@@ -22,6 +22,11 @@ struct DebtRowTexts {
 DebtRowTexts DebtRowTextsOf(const plan::TDebtRec& debt, bool consolidation, bool currency,
                             const platform::LocaleInfo& locale);
 
+// A row as assistive technology reads it: the name, then each shown value after its column
+// title ("Visa, Balance $1,234.50, Minimum Payment $25.00, ..."); the "***" of a
+// consolidation plan are left out.
+std::string DebtRowSpokenText(const DebtRowTexts& texts);
+
 // The minimum payment a debt adds to the totals.
 using calc::MinimumPaymentAmount;
 

@@ -1,5 +1,6 @@
 #include "ui/debt_list_delegate.h"
 
+#include <QListWidget>
 #include <QPainter>
 
 #include "app/common/activity_trail.h"
@@ -53,6 +54,18 @@ void DebtListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize DebtListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     return {option.rect.width(), rowHeight_};
+}
+
+QString DebtListDelegate::spokenRow(int row) const {
+    if (!source_.rowTexts || (source_.stopped && source_.stopped()))
+        return {};
+    return QString::fromStdString(DebtRowSpokenText(source_.rowTexts(row)));
+}
+
+QVariant DebtListItem::data(int role) const {
+    if (role == Qt::AccessibleTextRole && delegate_ != nullptr && listWidget() != nullptr)
+        return delegate_->spokenRow(listWidget()->row(this));
+    return QListWidgetItem::data(role);
 }
 
 }  // namespace ui

@@ -219,6 +219,10 @@ void TMainWin::ExitNow() {
 }
 
 void TMainWin::bringToFront() {
+    // A request that arrives after the session end must not show the closed window again
+    // (it would keep the program running).
+    if (ShutdownDone || state_.SessionEnding)
+        return;
     if (isMinimized())
         showNormal();
     show();

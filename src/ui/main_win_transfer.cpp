@@ -196,7 +196,7 @@ void TMainWin::ReloadDebtBox() {
     double balance = 0, current = 0, minimum = 0;
     for (int i = 0; i < plan_.NumDebts; ++i) {
         const plan::TDebtRec& d = p.Debts[i];
-        auto* row = new QListWidgetItem(qs(d.Name.text()));
+        auto* row = new DebtListItem(qs(d.Name.text()), delegate_);
         row->setSizeHint(QSize(lstbxDebt->width(), delegate_->rowHeight()));
         lstbxDebt->addItem(row);
         balance += d.Balance;

@@ -1,6 +1,7 @@
 // Runs the debt program itself: one copy at a time, and a SIGTERM (a desktop logout)
 // closes it through the normal path so the run is counted and the window stored.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -79,6 +80,26 @@ TEST_F(DebtProgramTest, SecondCopyEndsAtOnceWhileTheFirstRuns) {
     EXPECT_EQ(waitForExit(first, 200ms), -1);  // still running
     ASSERT_EQ(::kill(first, SIGTERM), 0);
     EXPECT_EQ(waitForExit(first, 30s), 0);
+}
+
+// --version answers before anything else happens: no lock, no settings, no data folder.
+TEST_F(DebtProgramTest, VersionPrintsAndTouchesNothing) {
+    const fs::path out = home.root() / "version.txt";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0600);
+    char program[] = DEBT_EXE;
+    char option[] = "--version";
+    char* argv[] = {program, option, nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(waitForExit(pid, 30s), 0);
+    EXPECT_EQ(testing_support::readFile(out), "debt " DEBT_VERSION "\n");
+    EXPECT_FALSE(fs::exists(home.root() / "run/QX1wGuXt-M"));
+    EXPECT_FALSE(fs::exists(home.home() / ".config/Quorvale"));
+    EXPECT_FALSE(fs::exists(home.home() / ".local/share/Quorvale"));
 }
 
 TEST_F(DebtProgramTest, TerminationStoresTheRunAndTheWindow) {

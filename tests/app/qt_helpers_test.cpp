@@ -1,15 +1,19 @@
-// The Qt helpers: screen fonts on a window's controls and button placement on widgets.
+// The Qt helpers: screen fonts on a window's controls, button placement on widgets and the
+// program icon.
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "app/widgets/qt_button_row.h"
+#include "app/widgets/qt_program_icon.h"
 #include "app/widgets/qt_screen_fonts.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
@@ -80,6 +84,23 @@ TEST(QtPlaceButtonTest, MovesTheButtonAlongTheRow) {
     EXPECT_EQ(cancel.x(), 314);
     EXPECT_EQ(ok.x(), 231);
     EXPECT_EQ(ok.y(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The icon the program gives its windows holds every rendered size of dist/icons.
+TEST(ProgramIcon, HoldsEverySizeOfTheCompiledIn) {
+    const QIcon icon = app::ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        // Opaque in the middle: a picture, not an empty square.
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+    }
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ TEST(ScheduleOutput, CsvOfADebtReductionSchedule) {
     EXPECT_EQ(o.out,
               "month,Sofa (debt 2) payment,Sofa (debt 2) balance,Car (debt 1) payment,"
               "Car (debt 1) balance,total\n"
-              "1,150,100,100,300,250\n"
-              "2,100,0,150,150,250\n"
-              "3,0,0,150,0,150\n");
+              "1,150.00,100.00,100.00,300.00,250.00\n"
+              "2,100.00,0.00,150.00,150.00,250.00\n"
+              "3,0.00,0.00,150.00,0.00,150.00\n");
 }
 
 TEST(ScheduleOutput, TimedPlanAddsTheExtraPaymentNeeded) {
@@ -133,8 +133,8 @@ TEST(ScheduleOutput, JsonOfAConsolidation) {
     const Output csv = RunCommand(*rec, ScheduleFormat::Csv);
     EXPECT_EQ(csv.out,
               "month,payment,cumulative paid,interest,cumulative interest,balance\n"
-              "1,150,150,0,0,150\n"
-              "2,150,300,0,0,0\n");
+              "1,150.00,150.00,0.00,0.00,150.00\n"
+              "2,150.00,300.00,0.00,0.00,0.00\n");
 }
 
 struct ErrorCase {
@@ -227,6 +227,39 @@ TEST(OutputText, ShortestRoundTripNumbersAndEscapes) {
     EXPECT_EQ(calc::CsvField("Visa, gold"), "\"Visa, gold\"");
     EXPECT_EQ(calc::CsvField("6\" pipe"), "\"6\"\" pipe\"");
     EXPECT_EQ(calc::CsvField("plain"), "plain");
+}
+
+TEST(OutputText, CsvAmountsHaveTwoDecimals) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {8552.550000000001, "8552.55"},  // no digits of the binary noise
+        {0.1 + 0.2, "0.30"},
+        {2.34 + 0.01, "2.35"},      // rounded from its printed value, as the reports do
+        {1234567.5, "1234567.50"},  // no thousands separators in a CSV cell
+        {100, "100.00"},
+        {-12.345, "-12.35"},
+        {-0.001, "0.00"},  // never "-0.00"
+        {-0.0, "0.00"},
+        {1.0 / 0.0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::CsvAmount(c.value), c.text) << c.value;
+}
+
+// JSON keeps the exact value where CSV shows the cents.
+TEST(ScheduleOutput, CsvRoundsWhereJsonKeepsTheExactValue) {
+    auto rec = calc_test::MakePlan(1, 2);
+    AddDebt(*rec, {.name = "A", .balance = 0.1, .rate = 0, .currentPayment = 0.1});
+    AddDebt(*rec, {.name = "B", .balance = 0.2, .rate = 0, .currentPayment = 0.2});
+    const Output json = RunCommand(*rec);
+    ASSERT_EQ(json.status, 0) << json.out;
+    EXPECT_NE(json.out.find("\"month_totals\": [" + calc::ShortestNumber(0.1 + 0.2) + "]"),
+              std::string::npos)
+        << json.out;
+    const Output csv = RunCommand(*rec, ScheduleFormat::Csv);
+    EXPECT_EQ(csv.out.substr(csv.out.find('\n') + 1), "1,0.10,0.00,0.20,0.00,0.30\n");
 }
 
 }  // namespace

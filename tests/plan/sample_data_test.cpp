@@ -93,6 +93,41 @@ TEST(SamplePlanText, ReadsPlansDebtsBudgetsAndVariableExtras) {
     EXPECT_EQ(checkSamplePlan(r), std::vector<std::string>{});
 }
 
+TEST(SamplePlanText, ReadsTheReportOptions) {
+    const auto parsed = parseSamplePlans(std::string(kSmallPlan) +
+                                         "[plan]\n"
+                                         "DisplayCents = no\n"
+                                         "BoxedGrid = yes\n"
+                                         "CumulativeValues = yes\n"
+                                         "YearEnd = Fiscal\n"
+                                         "DaysBefore = 14\n"
+                                         "DailyDateFormat = 22\n"
+                                         "MonthlyDateFormat = 3\n"
+                                         "RptOverview = yes\n"
+                                         "RptSummary = no\n"
+                                         "RptPrincInt = yes\n"
+                                         "ConRptGraph = yes\n"
+                                         "DaysBefore = 15\n"
+                                         "BoxedGrid = maybe\n");
+    EXPECT_EQ(parsed.errors, (std::vector<std::string>{
+                                 "line 41: DaysBefore: not a whole number from 0 to 14",
+                                 "line 42: BoxedGrid: unknown choice 'maybe'",
+                             }));
+    ASSERT_EQ(parsed.plans.size(), 2u);
+    const TClientRec& r = parsed.plans[1];
+    EXPECT_EQ(+r.DisplayCents, 0);
+    EXPECT_EQ(+r.BoxedGrid, 1);
+    EXPECT_EQ(+r.CumulativeValues, 1);
+    EXPECT_EQ(+r.YearEnd, 2);
+    EXPECT_EQ(+r.DaysBefore, 14);
+    EXPECT_EQ(+r.DailyDateFormat, 22);
+    EXPECT_EQ(+r.MonthlyDateFormat, 3);
+    EXPECT_EQ(+r.RptOverview, 1);
+    EXPECT_EQ(+r.RptSummary, 0);
+    EXPECT_EQ(+r.RptPrincInt, 1);
+    EXPECT_EQ(+r.ConRptGraph, 1);
+}
+
 TEST(SamplePlanText, ReportsEveryLineItDoesNotUnderstand) {
     const auto parsed = parseSamplePlans(
         "Balance = 3\n"

@@ -109,6 +109,12 @@ TEST(DebtRows, TextsAndCounts) {
     EXPECT_EQ(c.minimum, "***");
     EXPECT_EQ(c.priority, "***");
     EXPECT_EQ(c.payDay, "***");
+    // Read out by assistive technology: each shown value after its title, no "***".
+    EXPECT_EQ(ui::DebtRowSpokenText(t),
+              "Store, Balance 1,234.56, Minimum Payment 2.00%, Current Payment 40.00, "
+              "Interest Rate 2.7500 Mon, Priority 4, Pay Date 17");
+    EXPECT_EQ(ui::DebtRowSpokenText(c),
+              "Store, Balance $1,234.56, Current Payment $40.00, Interest Rate 2.7500 Mon");
     EXPECT_EQ(ui::DebtCountText(0), "(0 Debts)");
     EXPECT_EQ(ui::DebtCountText(1), "(1 Debt)");
     EXPECT_EQ(ui::DebtCountText(2), "(2 Debts)");

@@ -82,6 +82,9 @@ TEST_F(MainWinStartTest, ShutdownStoresThePlanIndexOnceAndTheSessionEndClosesNor
         w.endSession();
         EXPECT_TRUE(state.SessionEnding);
         EXPECT_FALSE(w.isVisible());
+        // A later copy's request to come forward does not bring the closed window back.
+        w.bringToFront();
+        EXPECT_FALSE(w.isVisible());
         w.planState().PlanIndex = 7;
         w.Shutdown();  // already done: nothing changes
     });

@@ -4,6 +4,10 @@
 #include <climits>
 #include <map>
 
+#ifndef DEBT_VERSION
+#define DEBT_VERSION "0.0.0"
+#endif
+
 namespace debtplan {
 namespace {
 
@@ -55,6 +59,7 @@ const char* usageText() {
            "       debtplan import FILE IN.dbt\n"
            "       debtplan schedule FILE [--plan N] [--format json|csv]\n"
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
+           "       debtplan --help | --version\n"
            "FILE is a plan data file (Debts4.dat); N is a record number from 0.\n"
            "LIST names report sections, comma-separated: overview, monthpayonly, monthpaybal,\n"
            "dailypayonly, dailypaybal, calendar, summary, moneysave, timesave, princint\n"
@@ -62,12 +67,28 @@ const char* usageText() {
            "checked in the plan's report options.\n";
 }
 
+std::string versionText() {
+    return std::string("debt ") + DEBT_VERSION + "\n";
+}
+
 ParsedArgs parseArgs(const std::vector<std::string>& args) {
     if (args.empty())
         return fail("no command given (try debtplan --help)");
     const std::string& name = args[0];
-    if (name == "--help" || name == "-h" || name == "help")
+    if (name == "help")
         return {Command{}, {}};
+    if (name == "--version") {
+        Command version;
+        version.kind = CommandKind::Version;
+        return {version, {}};
+    }
+    // A request for help wins over everything else on the line, up to "--".
+    for (const std::string& a : args) {
+        if (a == "--")
+            break;
+        if (a == "--help" || a == "-h")
+            return {Command{}, {}};
+    }
     const auto shape = shapes().find(name);
     if (shape == shapes().end())
         return fail("unknown command '" + name + "'");

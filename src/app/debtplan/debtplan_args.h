@@ -6,7 +6,8 @@
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
-//   debtplan --help
+//   debtplan --help      (also after a command: the usage, nothing else is done)
+//   debtplan --version
 // Options may stand anywhere after the command, as "--plan N" or "--plan=N"; "--" ends
 // the options, so a file name may begin with "-".
 
@@ -18,7 +19,7 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, List, Export, Import, Schedule, Report };
+enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report };
 
 struct Command {
     CommandKind kind = CommandKind::Help;
@@ -40,5 +41,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args);
 
 // The usage text printed by --help.
 const char* usageText();
+
+// The line printed by --version: "debt " and the package version.
+std::string versionText();
 
 }  // namespace debtplan

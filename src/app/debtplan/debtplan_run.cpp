@@ -146,6 +146,9 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
             case CommandKind::Help:
                 out << usageText();
                 return 0;
+            case CommandKind::Version:
+                out << versionText();
+                return 0;
             case CommandKind::List:
                 return listPlans(c, out, err);
             case CommandKind::Export:

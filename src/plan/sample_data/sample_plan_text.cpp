@@ -54,6 +54,7 @@ constexpr std::array<const char*, 3> kExtraSources = {"Enter", "Budget", "Variab
 constexpr std::array<const char*, 4> kRateKinds = {"APR", "Effective", "Monthly", "Daily"};
 constexpr std::array<const char*, 2> kConRateKinds = {"APR", "Eff"};
 constexpr std::array<const char*, 2> kYesNo = {"no", "yes"};
+constexpr std::array<const char*, 2> kYearEnds = {"Calendar", "Fiscal"};
 
 // Reads one "Key = value" line into the record; the error text, or empty.
 using Setter = std::function<std::string(TClientRec&, std::string_view)>;
@@ -86,6 +87,15 @@ std::string withWhole(std::string_view value, Store store) {
     const auto v = wholeNumber(value);
     if (!v || *v < 0 || *v > 0xffff)
         return "not a whole number";
+    store(static_cast<std::uint16_t>(*v));
+    return {};
+}
+
+template <class Store>
+std::string withWholeIn(std::string_view value, int low, int high, Store store) {
+    const auto v = wholeNumber(value);
+    if (!v || *v < low || *v > high)
+        return "not a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     store(static_cast<std::uint16_t>(*v));
     return {};
 }
@@ -162,6 +172,13 @@ std::string setVariableExtra(TClientRec& r, std::string_view value) {
 
 using V = std::string_view;
 
+// A "yes" or "no" option of the plan record.
+Setter yesNo(std::uint8_t TClientRec::*field) {
+    return [field](TClientRec& r, V v) {
+        return withChoice(v, kYesNo, 0, [&](auto x) { r.*field = static_cast<std::uint8_t>(x); });
+    };
+}
+
 const std::map<std::string, Setter, std::less<>>& planKeys() {
     static const std::map<std::string, Setter, std::less<>> keys = {
         {"PlanName", [](TClientRec& r, V v) { return setText(r.PlanName, v); }},
@@ -221,6 +238,39 @@ const std::map<std::string, Setter, std::less<>>& planKeys() {
          [](TClientRec& r, V v) { return withAmount(v, [&](double x) { r.SaveOrInvest = x; }); }},
         {"Obligation", [](TClientRec& r, V v) { return addBudgetLine(r, true, v); }},
         {"Budget", [](TClientRec& r, V v) { return addBudgetLine(r, false, v); }},
+        // Report options.
+        {"DisplayCents", yesNo(&TClientRec::DisplayCents)},
+        {"BoxedGrid", yesNo(&TClientRec::BoxedGrid)},
+        {"CumulativeValues", yesNo(&TClientRec::CumulativeValues)},
+        {"YearEnd",
+         [](TClientRec& r, V v) {
+             return withChoice(v, kYearEnds, 1, [&](auto x) { r.YearEnd = x; });
+         }},
+        {"DaysBefore",
+         [](TClientRec& r, V v) {
+             return withWholeIn(v, 0, 14, [&](auto x) { r.DaysBefore = x; });
+         }},
+        {"DailyDateFormat",
+         [](TClientRec& r, V v) {
+             return withWholeIn(v, 1, 22, [&](auto x) { r.DailyDateFormat = x; });
+         }},
+        {"MonthlyDateFormat",
+         [](TClientRec& r, V v) {
+             return withWholeIn(v, 1, 20, [&](auto x) { r.MonthlyDateFormat = x; });
+         }},
+        {"RptOverview", yesNo(&TClientRec::RptOverview)},
+        {"RptMonthPayOnly", yesNo(&TClientRec::RptMonthPayOnly)},
+        {"RptMonthPayBal", yesNo(&TClientRec::RptMonthPayBal)},
+        {"RptDailyPayOnly", yesNo(&TClientRec::RptDailyPayOnly)},
+        {"RptDailyPayBal", yesNo(&TClientRec::RptDailyPayBal)},
+        {"RptCalendar", yesNo(&TClientRec::RptCalendar)},
+        {"RptSummary", yesNo(&TClientRec::RptSummary)},
+        {"RptMoneySave", yesNo(&TClientRec::RptMoneySave)},
+        {"RptTimeSave", yesNo(&TClientRec::RptTimeSave)},
+        {"RptPrincInt", yesNo(&TClientRec::RptPrincInt)},
+        {"ConRptSchedule", yesNo(&TClientRec::ConRptSchedule)},
+        {"ConRptSummary", yesNo(&TClientRec::ConRptSummary)},
+        {"ConRptGraph", yesNo(&TClientRec::ConRptGraph)},
     };
     return keys;
 }

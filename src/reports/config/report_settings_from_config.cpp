@@ -41,6 +41,15 @@ ReportSettings reportSettingsFrom(const settings::TConfigManager& c) {
     s.useTemporaryFooter = c.UseTemporaryFooter;
     s.usePermanentFooter = c.UsePermanentFooter;
     s.permanentFooterLine = c.PermanentFooterLine;
+    const auto color = [](int ref) { return Color::fromColorRef(static_cast<std::uint32_t>(ref)); };
+    s.currentPlanColor = color(c.CurrentPlanColor);
+    s.currentPlanPattern = c.CurrentPlanPattern;
+    s.proposedPlanColor = color(c.ProposedPlanColor);
+    s.proposedPlanPattern = c.ProposedPlanPattern;
+    s.currentPlanPrincColor = color(c.CurrentPlanPrincColor);
+    s.currentPlanPrincPattern = c.CurrentPlanPrincPattern;
+    s.proposedPlanPrincColor = color(c.ProposedPlanPrincColor);
+    s.proposedPlanPrincPattern = c.ProposedPlanPrincPattern;
     for (std::size_t i = 0; i < settings::kReportFontCatalogue.size(); ++i) {
         s.sectionFonts[settings::kReportFontCatalogue[i].prefix] = toFontSpec(c.ReportFonts[i]);
     }

@@ -28,7 +28,8 @@ namespace reports {
 class ReportEngine {
   public:
     static constexpr int kFontSlots = 10;
-    static constexpr int kTabSets = 4;
+    // The summary page uses six sets.
+    static constexpr int kTabSets = 6;
 
     // The measurer must outlive the engine.
     explicit ReportEngine(const TextMeasurer& measurer);

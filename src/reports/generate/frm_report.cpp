@@ -6,6 +6,7 @@
 #include "calc/priorities.h"
 #include "calc/schedule_engine.h"
 #include "calc/timed_plan.h"
+#include "reports/generate/comparison_bodies.h"
 #include "reports/generate/schedule_bodies.h"
 #include "reports/generate/section_table.h"
 
@@ -39,11 +40,17 @@ std::string debtReportSectionCaption(int section) {
 
 TfrmReport::TfrmReport(ReportInputs inputs) : ReportFrame(std::move(inputs)) {
     TimedReport = plan().ReductionPlan == 3;
+    setBody(section::kOverview, std::make_unique<OverviewBody>(*this));
     setBody(section::kMonthPayOnly, std::make_unique<MonthPayOnlyBody>(*this));
     setBody(section::kMonthPayBal, std::make_unique<MonthPayBalBody>(*this));
     setBody(section::kDailyPayOnly, std::make_unique<DailyPayBody>(*this, false));
     setBody(section::kDailyPayBal, std::make_unique<DailyPayBody>(*this, true));
     setBody(section::kCalendar, std::make_unique<CalendarBody>(*this));
+    setBody(section::kSummary, std::make_unique<SummaryBody>(*this));
+    setBody(section::kMoneySave, std::make_unique<SavingsGraphBody>(*this, GraphKind::Money));
+    setBody(section::kTimeSave, std::make_unique<SavingsGraphBody>(*this, GraphKind::Time));
+    setBody(section::kPrincInt,
+            std::make_unique<SavingsGraphBody>(*this, GraphKind::PrincipalAndInterest));
 }
 
 TfrmReport::~TfrmReport() = default;
@@ -78,7 +85,31 @@ calc::CalcResult TfrmReport::calculate() {
         if (result.ok())
             TimedExtra = calc::ExtraPaymentNeeded(plan(), numDebts(), schedPay);
     }
+    // A current payment that never repays its debt leaves nothing to compare with; the
+    // schedules alone do not need the current plan.
+    if (result.ok() && comparesPlans()) {
+        current_ = std::make_unique<calc::CurrentPlan>();
+        result = calc::CalcCurrentPlan(plan(), *schedule_, *current_);
+        if (result.ok()) {
+            figures_ = std::make_unique<calc::ComparisonFigures>(
+                calc::CalcComparisonFigures(*schedule_, *current_));
+        }
+    }
     return result;
+}
+
+void TfrmReport::releaseStorage() {
+    schedule_.reset();
+    current_.reset();
+    figures_.reset();
+}
+
+bool TfrmReport::comparesPlans() const {
+    for (int n = section::kSummary; n <= section::kPrincInt; ++n) {
+        if (sectionChosen(n))
+            return true;
+    }
+    return false;
 }
 
 void TfrmReport::printHeaderTail(ReportEngine& e) {

@@ -1,11 +1,12 @@
 #pragma once
 
 // The report generator of debt reduction and timed plans: ten sections in a fixed order,
-// the schedule of the run, and the assumptions lines of its page header. The bodies of
-// the payment schedules and the calendar are built in; the others plug in with setBody().
+// the schedule of the run with the current plan it is compared with, and the assumptions
+// lines of its page header. Every section's body is built in.
 
 #include <memory>
 
+#include "calc/comparison_figures.h"
 #include "calc/payoff_schedule.h"
 #include "reports/generate/report_frame.h"
 
@@ -45,10 +46,16 @@ class TfrmReport : public ReportFrame {
 
     // The schedule of the run; null before the calculation and after the last page.
     const calc::PayoffSchedule* schedule() const { return schedule_.get(); }
+    // The current plan and the comparison figures of the run, computed with the schedule
+    // when the summary or a graph is chosen; null otherwise.
+    const calc::CurrentPlan* currentPlan() const { return current_.get(); }
+    const calc::ComparisonFigures* figures() const { return figures_.get(); }
+    // True when a chosen section sets the current plan against the schedule.
+    bool comparesPlans() const;
 
   protected:
     calc::CalcResult calculate() override;
-    void releaseStorage() override { schedule_.reset(); }
+    void releaseStorage() override;
     void printHeaderTail(ReportEngine& engine) override;
     std::string reportNamePrefix() const override;
     int extraPageAllowance() const override;
@@ -56,6 +63,8 @@ class TfrmReport : public ReportFrame {
 
   private:
     std::unique_ptr<calc::PayoffSchedule> schedule_;
+    std::unique_ptr<calc::CurrentPlan> current_;
+    std::unique_ptr<calc::ComparisonFigures> figures_;
 };
 
 // The caption of a TfrmReport section (1..10); empty for another number.

@@ -43,6 +43,17 @@ struct ReportSettings {
     bool usePermanentFooter = true;
     std::array<std::string, 3> permanentFooterLine{};
 
+    // The savings graphs' bars: a colour and a fill pattern (0 solid .. 6, see BrushStyle)
+    // for each plan, and for the principal parts of the principal and interest graph.
+    Color currentPlanColor = Color::fromColorRef(111);
+    int currentPlanPattern = 0;
+    Color proposedPlanColor = Color::fromColorRef(6704676);
+    int proposedPlanPattern = 0;
+    Color currentPlanPrincColor = Color::fromColorRef(7895452);
+    int currentPlanPrincPattern = 0;
+    Color proposedPlanPrincColor = Color::fromColorRef(12232589);
+    int proposedPlanPrincPattern = 0;
+
     // Section fonts by prefix ("FontElimMonthPayBalBody", ...). A prefix not held here
     // gives its catalogue default (sectionFont).
     std::map<std::string, FontSpec> sectionFonts;

@@ -157,12 +157,14 @@ void TfrmPreview::buildToolbar() {
     edtZoom_ = new QLineEdit(toolbar_);
     edtZoom_->setObjectName(QStringLiteral("dxBarEditZoomPercent"));
     edtZoom_->setToolTip(QStringLiteral("Enter amount to Zoom"));
+    edtZoom_->setAccessibleName(QStringLiteral("Zoom %"));
     edtZoom_->setMaximumWidth(70);
     toolbar_->addWidget(edtZoom_);
     toolbar_->addWidget(new QLabel(QStringLiteral("Page #"), toolbar_));
     edtPage_ = new QLineEdit(toolbar_);
     edtPage_->setObjectName(QStringLiteral("dxBarEditPageNum"));
     edtPage_->setToolTip(QStringLiteral("Enter Page Number"));
+    edtPage_->setAccessibleName(QStringLiteral("Page #"));
     edtPage_->setMaximumWidth(60);
     toolbar_->addWidget(edtPage_);
     lblPageXofX_ = new QLabel(QStringLiteral("Page 1 of 1"), toolbar_);

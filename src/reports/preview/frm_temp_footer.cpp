@@ -27,6 +27,7 @@ TfrmTempFooter::TfrmTempFooter(TempFooter& footer, ReportWindowServices& service
     for (int i = 0; i < 3; ++i) {
         edtLines_[i] = new QLineEdit(frame);
         edtLines_[i]->setObjectName(QStringLiteral("edtTempFooterLine%1").arg(i + 1));
+        edtLines_[i]->setAccessibleName(QStringLiteral("Temporary Footer Line %1").arg(i + 1));
         edtLines_[i]->setMinimumWidth(380);
         fields->addWidget(edtLines_[i]);
     }

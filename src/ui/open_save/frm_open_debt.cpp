@@ -39,6 +39,7 @@ TfrmOpenDebt::TfrmOpenDebt(plan::PlanState& state, const plan::PlanFileStore& st
 
     Clients_ = new QListWidget(this);
     Clients_->setObjectName(QStringLiteral("Clients"));
+    Clients_->setAccessibleName(QStringLiteral("Plans"));
     Clients_->setSelectionMode(QAbstractItemView::SingleSelection);
     Clients_->setUniformItemSizes(true);
     lblSearch_ = new QLabel(QStringLiteral("Search Criteria:"), this);

@@ -5,9 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +26,8 @@ namespace {
 
 using testing_support::readFile;
 using testing_support::writeFile;
+
+std::vector<std::string> csvFields(const std::string& line);
 
 struct Result {
     int status = -1;
@@ -56,6 +65,33 @@ class DebtplanProgram : public ::testing::Test {
         return r;
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
+    // The number of plans in the sample data file, as `debtplan list` shows them; 0 when
+    // the listing fails.
+    int samplePlanCount() {
+        const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
+        EXPECT_EQ(list.status, 0) << list.err;
+        return list.status != 0
+                   ? 0
+                   : static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    }
+
+    // Each sample plan's record number with its `debtplan schedule` JSON.
+    struct SamplePlan {
+        std::string number;
+        QJsonObject schedule;
+    };
+    std::vector<SamplePlan> sampleSchedules() {
+        std::vector<SamplePlan> plans;
+        for (int k = 0; k < samplePlanCount(); ++k) {
+            const std::string number = std::to_string(k);
+            const Result json =
+                run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
+            EXPECT_EQ(json.status, 0) << "plan " << k << ": " << json.err;
+            plans.push_back(
+                {number, QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()});
+        }
+        return plans;
+    }
 
     testing_support::TempDir dir;
 };
@@ -97,8 +133,40 @@ TEST_F(DebtplanProgram, SchedulesEverySamplePlan) {
             {"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", std::to_string(k), "--format", "csv"});
         EXPECT_EQ(csv.status, 0) << csv.err;
         EXPECT_EQ(csv.out.rfind("month,", 0), 0u) << csv.out.substr(0, 80);
+        // Below the titles: the month number, then amounts with exactly two decimals.
+        const std::regex amount("-?[0-9]+\\.[0-9]{2}");
+        std::istringstream lines(csv.out);
+        std::string line;
+        std::getline(lines, line);
+        int month = 0;
+        while (std::getline(lines, line)) {
+            const auto cells = csvFields(line);
+            ASSERT_GE(cells.size(), 2u) << line;
+            EXPECT_EQ(cells[0], std::to_string(++month));
+            for (std::size_t i = 1; i < cells.size(); ++i)
+                EXPECT_TRUE(std::regex_match(cells[i], amount)) << cells[i] << " in " << line;
+        }
+        EXPECT_GT(month, 0);
     }
     EXPECT_TRUE(sawConsolidation);
+}
+
+TEST_F(DebtplanProgram, VersionAndHelpGoToStandardOutput) {
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{"--version"}, "debt " DEBT_VERSION},
+        {{"--help"}, "usage: debtplan list FILE"},
+        {{"schedule", path("absent.dat"), "--help"}, "usage: debtplan list FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.firstLine);
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 TEST_F(DebtplanProgram, BadInputEndsWithOneLineAndAFailureStatus) {
@@ -191,9 +259,8 @@ CsvSchedule parseScheduleCsv(const std::string& csv) {
 // The monthly payment-only schedule of every sample plan shows exactly the figures of
 // `debtplan schedule`: per debt, its six payments of each block, "***" for none.
 TEST_F(DebtplanProgram, ReportPdfShowsTheScheduleFigures) {
-    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
-    ASSERT_EQ(list.status, 0) << list.err;
-    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const int plans = samplePlanCount();
+    ASSERT_GT(plans, 0);
     int checked = 0;
     for (int k = 0; k < plans; ++k) {
         SCOPED_TRACE("plan " + std::to_string(k));
@@ -201,7 +268,7 @@ TEST_F(DebtplanProgram, ReportPdfShowsTheScheduleFigures) {
         const Result csv =
             run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
         if (csv.out.rfind("month,payment,", 0) == 0)
-            continue;  // the consolidation plan: its report bodies come later
+            continue;  // the consolidation plan: its own report below
         const CsvSchedule schedule = parseScheduleCsv(csv.out);
         ASSERT_FALSE(schedule.names.empty());
         const std::string pdf = path("plan" + number + ".pdf");
@@ -261,15 +328,254 @@ TEST_F(DebtplanProgram, ReportCalendarHasOnePagePerMonth) {
     EXPECT_NE(first.find("Sunday"), std::string::npos);
 }
 
-TEST_F(DebtplanProgram, ReportRefusesSectionsNotBuiltAndWritesNothing) {
+QJsonValue field(const QJsonObject& object, const char* key) {
+    return object.value(QLatin1String(key));
+}
+
+// Rounds to the cent, half away from zero, as the reports do.
+double cents(double value) {
+    return std::round(value * 100) / 100;
+}
+
+// The lines of a text that begin (after blanks) with `name` followed by a blank, as words.
+std::vector<std::vector<std::string>> linesStartingWith(const std::string& text,
+                                                        const std::string& name) {
+    std::vector<std::vector<std::string>> found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && line.compare(at, name.size() + 1, name + " ") == 0)
+            found.push_back(words(line.substr(at + name.size())));
+    }
+    return found;
+}
+
+// The words of the text with its blanks and line breaks collapsed, joined by one blank.
+std::string collapsed(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\f') {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty())
+            out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+// The summary and the graphs of every debt reduction and timed sample plan show the
+// figures that follow from `debtplan schedule`: per debt the proposed months and interest
+// against the current plan, and the totals.
+TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
+    int checked = 0;
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
+        if (field(doc, "reduction_plan").toInt() == 2)
+            continue;
+        const std::string pdf = path("compare" + number + ".pdf");
+        const Result r = run({"report", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--pdf", pdf,
+                              "--sections", "summary,overview,moneysave,timesave,princint"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string text =
+            testing_support::pdfText(QString::fromStdString(pdf)).toStdString();
+        const std::string flat = collapsed(text);
+
+        const QJsonArray positions = field(doc, "positions").toArray();
+        const QJsonArray current = field(doc, "current_plan").toArray();
+        ASSERT_EQ(positions.size(), current.size());
+        double saved = 0, c = 0, p = 0, principal = 0;
+        int mc = 0, mp = 0;
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const QJsonObject pos = positions[i].toObject();
+            const QJsonObject cur = current[i].toObject();
+            const std::string name = field(pos, "name").toString().toStdString().substr(0, 17);
+            SCOPED_TRACE(name);
+            const double balance = field(pos, "start_balance").toDouble();
+            int months = 0;
+            double paid = 0;
+            for (const QJsonValue pay : field(pos, "pay").toArray()) {
+                if (!(pay.toDouble() > 0))
+                    break;
+                ++months;
+                paid += pay.toDouble();
+            }
+            const double interest = paid - balance;
+            const double curInterest = field(cur, "interest").toDouble();
+            const int curMonths = field(cur, "months").toInt();
+            const double posSaved = cents(curInterest - interest);
+            saved += posSaved;
+            c += cents(curInterest);
+            p += cents(interest);
+            principal += balance;
+            mc = std::max(mc, curMonths);
+            mp = std::max(mp, months);
+            // The proposed row ends with the months, months saved, interest and saving.
+            const std::vector<std::string> tail = {std::to_string(months),
+                                                   std::to_string(curMonths - months),
+                                                   money(interest), money(posSaved)};
+            bool proposedRow = false;
+            bool currentRow = false;
+            for (const auto& line : linesStartingWith(text, name)) {
+                if (line.size() >= 4 && std::equal(tail.begin(), tail.end(), line.end() - 4))
+                    proposedRow = true;
+                if (!line.empty() && line.back() == money(curInterest) &&
+                    std::find(line.begin(), line.end(), std::to_string(curMonths)) != line.end())
+                    currentRow = true;
+            }
+            EXPECT_TRUE(proposedRow) << "proposed row ending " << tail[0] << " " << tail[1] << " "
+                                     << tail[2] << " " << tail[3];
+            EXPECT_TRUE(currentRow)
+                << "current row with " << curMonths << " and " << money(curInterest);
+        }
+        const double total = field(doc, "current_total_interest").toDouble();
+        EXPECT_NE(flat.find("Current Debt Analysis: Interest Paid: " + money(total)),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Proposed Debt Payoff Plan: Interest Paid: " + money(total - saved) +
+                            " Interest Saved: " + money(saved)),
+                  std::string::npos)
+            << money(total - saved) << " / " << money(saved);
+        EXPECT_NE(flat.find("Interest Paid with Current Plan: " + money(c)), std::string::npos);
+        EXPECT_NE(flat.find("Interest Paid with Proposed Plan: " + money(p)), std::string::npos);
+        EXPECT_NE(flat.find("*** Interest Savings: " + money(c - p) + " ***"), std::string::npos);
+        EXPECT_NE(flat.find("Total Principal Paid: " + money(principal)), std::string::npos);
+        EXPECT_NE(flat.find("Months To Pay with Current Plan: " + std::to_string(mc)),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Months To Pay with Proposed Plan: " + std::to_string(mp)),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Report: Debt & Budget Overview"), std::string::npos);
+        EXPECT_NE(flat.find("Monthly Income: "), std::string::npos);
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+// "2 YEARS and 3 MONTHS", as the consolidation pages write a number of months.
+std::string yearsAndMonths(int months) {
+    const int y = months / 12;
+    const int m = months % 12;
+    std::string text;
+    if (y > 0)
+        text = std::to_string(y) + (y == 1 ? " YEAR" : " YEARS");
+    if (y > 0 && m > 0)
+        text += " and ";
+    if (m > 0)
+        text += std::to_string(m) + (m == 1 ? " MONTH" : " MONTHS");
+    return text;
+}
+
+// The consolidation sample's report shows every month of the new loan with the figures of
+// `debtplan schedule`, the summary's rows and totals, and the graph's totals lines.
+TEST_F(DebtplanProgram, ReportOfTheConsolidationPlanShowsItsLoanSummaryAndGraph) {
+    int checked = 0;
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
+        if (field(doc, "reduction_plan").toInt() != 2)
+            continue;
+        const QJsonObject con = field(doc, "consolidation").toObject();
+        const std::string pdf = path("consolidation" + number + ".pdf");
+        const Result r = run({"report", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--pdf", pdf,
+                              "--sections", "schedule,summary,graph"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string text =
+            testing_support::pdfText(QString::fromStdString(pdf)).toStdString();
+        const std::string flat = collapsed(text);
+
+        // Month rows: the number, the date, then payment, interest, principal and balance,
+        // month by month or as running totals (the plan's "Cumulative Values").
+        std::map<int, std::vector<std::string>> rows;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            const auto line = words(text.substr(start, end - start));
+            start = end == std::string::npos ? text.size() : end + 1;
+            const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+            if (line.size() == 6 && std::all_of(line[0].begin(), line[0].end(), digit))
+                rows[std::stoi(line[0])] = std::vector<std::string>(line.begin() + 2, line.end());
+        }
+        const QJsonArray loan = field(con, "loan").toArray();
+        const int months = field(con, "new_loan_months").toInt();
+        ASSERT_EQ(loan.size(), months);
+        ASSERT_EQ(static_cast<int>(rows.size()), months);
+        const auto figures = [&](int m, bool cumulative) {
+            const QJsonObject month = loan[m - 1].toObject();
+            const double pay = field(month, cumulative ? "cum_paid" : "pay").toDouble();
+            const double interest =
+                field(month, cumulative ? "cum_interest" : "interest").toDouble();
+            return std::vector<std::string>{money(pay), money(interest), money(pay - interest),
+                                            money(field(month, "bal").toDouble())};
+        };
+        const bool cumulative = months > 1 && rows[2] == figures(2, true);
+        for (int m = 1; m <= months; ++m)
+            EXPECT_EQ(rows[m], figures(m, cumulative)) << "month " << m;
+        EXPECT_EQ(flat.find("Year End Total") != std::string::npos, !cumulative);
+
+        // Summary: each debt's current figures, the totals and the new loan.
+        for (const QJsonValue debt : field(con, "debts").toArray()) {
+            const QJsonObject d = debt.toObject();
+            const std::string tail = money(field(d, "cur_paid").toDouble()) + " " +
+                                     money(field(d, "cur_interest").toDouble()) + " " +
+                                     std::to_string(field(d, "cur_months").toInt());
+            EXPECT_NE(flat.find(tail), std::string::npos) << tail;
+        }
+        const auto amount = [&](const char* key) { return money(field(con, key).toDouble()); };
+        const auto count = [&](const char* key) { return std::to_string(field(con, key).toInt()); };
+        const std::string totals = "Totals " + amount("total_balance") + " " +
+                                   amount("total_cur_pay") + " " + amount("cur_total_paid") + " " +
+                                   amount("cur_total_interest") + " " + count("cur_max_months");
+        EXPECT_NE(flat.find(totals), std::string::npos) << totals;
+        const std::string newLoan = amount("new_total_paid") + " " + amount("new_total_interest") +
+                                    " " + count("new_loan_months");
+        EXPECT_NE(flat.find("Consolidation " + amount("new_loan_balance") + " " +
+                            amount("new_loan_payment")),
+                  std::string::npos);
+        EXPECT_NE(flat.find(newLoan), std::string::npos) << newLoan;
+        const double fee =
+            field(con, "new_loan_balance").toDouble() - field(con, "total_balance").toDouble();
+        const double savings = field(con, "interest_savings").toDouble();
+        EXPECT_NE(flat.find("Total savings of " + money(savings - fee) + "."), std::string::npos);
+        const int saved = field(con, "months_saved").toInt();
+        if (saved > 0) {
+            EXPECT_NE(flat.find("All debts paid off " + yearsAndMonths(saved) + " early."),
+                      std::string::npos);
+        }
+        // Graph.
+        EXPECT_NE(flat.find("Interest savings: " + money(savings)), std::string::npos);
+        EXPECT_NE(flat.find("Total savings: " + money(savings - fee)), std::string::npos);
+        EXPECT_NE(flat.find("Months to pay off debts with loan consolidation: " +
+                            count("new_loan_months")),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Report: Graph"), std::string::npos);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
     const std::string pdf = path("no.pdf");
-    for (const char* sections : {"overview", "monthpaybal,summary", "graph", "princint"}) {
+    // "graph" and "schedule" name sections of consolidation plans only.
+    for (const char* sections : {"graph", "monthpaybal,schedule", "summary,nosuch", ""}) {
         const Result r = run(
             {"report", DEBT_SAMPLE_DATA_FILE, "--plan", "0", "--pdf", pdf, "--sections", sections});
         EXPECT_EQ(r.status, 2) << sections;
         EXPECT_EQ(r.err.rfind("debtplan: ", 0), 0u) << r.err;
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+    // A plan that chooses no section, and no --sections: nothing to print.
+    plan::TClientRec none = plan_testing::namedPlan("Nothing chosen", 2);
+    none.RptOverview = none.RptSummary = none.RptMonthPayOnly = none.RptMonthPayBal = 0;
+    none.RptMoneySave = none.RptTimeSave = none.RptPrincInt = 0;
+    writeFile(path("none.dat"), plan_testing::bytesOf(none));
+    const Result r = run({"report", path("none.dat"), "--plan", "0", "--pdf", pdf});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("no report section"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

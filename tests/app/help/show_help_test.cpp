@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "accessibility_walk.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 
@@ -137,6 +138,15 @@ TEST(ShippedHelp, TopicsOfMainWindowAndDebtEntryExist) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("name=\"Interest_Rates\""));
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(ShowHelpTest, EveryControlOfTheHelpWindowIsNamedAndReachedByTab) {
+    app::HelpViewer viewer(boxes, dir.path().string(), "Zelvane");
+    viewer.ShowHelp("Main_Window.htm");
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_EQ(testing_support::unnamedControls(viewer.window()).join(u", ").toStdString(), "");
+    EXPECT_EQ(
+        testing_support::controlsOutsideTheTabChain(viewer.window()).join(u", ").toStdString(), "");
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ TEST_F(ReportSettingsTest, DefaultsMatchAFreshConfiguration) {
     EXPECT_EQ(fromConfig.customHeaderFont, defaults.customHeaderFont);
     EXPECT_EQ(fromConfig.permFooterFont, defaults.permFooterFont);
     EXPECT_EQ(fromConfig.tempFooterFont, defaults.tempFooterFont);
+    EXPECT_EQ(fromConfig.currentPlanColor, defaults.currentPlanColor);
+    EXPECT_EQ(fromConfig.proposedPlanColor, defaults.proposedPlanColor);
+    EXPECT_EQ(fromConfig.currentPlanPrincColor, defaults.currentPlanPrincColor);
+    EXPECT_EQ(fromConfig.proposedPlanPrincColor, defaults.proposedPlanPrincColor);
     for (const settings::ReportFontDefault& font : settings::kReportFontCatalogue) {
         EXPECT_EQ(fromConfig.sectionFont(font.prefix), defaults.sectionFont(font.prefix))
             << font.prefix;
@@ -44,6 +48,9 @@ TEST_F(ReportSettingsTest, ChangedValuesReachTheReport) {
     config.PermanentFooterLine[1] = "Footer";
     config.reportFont("FontElimCalendarBody").Style = settings::TFontRec::kItalic;
     config.GridHeaderShadeColor = 0x00FF0000;
+    config.ProposedPlanPrincColor = 0x0000FF00;
+    config.CurrentPlanPattern = 3;
+    config.ProposedPlanPrincPattern = 9;
     const ReportSettings s = reportSettingsFrom(config);
     EXPECT_DOUBLE_EQ(s.topMargin, 1.25);
     EXPECT_FALSE(s.printReportName);
@@ -51,6 +58,9 @@ TEST_F(ReportSettingsTest, ChangedValuesReachTheReport) {
     EXPECT_FALSE(s.sectionFont("FontElimCalendarBody").bold);
     EXPECT_TRUE(s.sectionFont("FontElimCalendarBody").italic);
     EXPECT_EQ(s.gridHeaderShadeColor, (Color{0, 0, 255}));
+    EXPECT_EQ(s.proposedPlanPrincColor, (Color{0, 255, 0}));
+    EXPECT_EQ(s.currentPlanPattern, 3);
+    EXPECT_EQ(s.proposedPlanPrincPattern, 9);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(EngineTabs, PrintCellTakesTabsInItsTextLiterally) {
     EXPECT_EQ("a\tb", engine.pageInProgress().texts()[0]->text);
 }
 
-TEST_F(EngineTabs, SavesAndRestoresFourTabSets) {
+TEST_F(EngineTabs, SavesAndRestoresNumberedTabSets) {
     engine.setTab(std::nullopt, Justify::Left, 2.0, 0.02, border::kAll, 18);
     engine.saveTabs(1);
     engine.clearTabs();
@@ -216,7 +216,12 @@ TEST_F(EngineTabs, SavesAndRestoresFourTabSets) {
     EXPECT_EQ(setFour, engine.tabs());
     engine.restoreTabs(2);  // never saved
     EXPECT_TRUE(engine.tabs().empty());
-    EXPECT_THROW(engine.saveTabs(5), std::out_of_range);
+    engine.restoreTabs(4);
+    engine.saveTabs(ReportEngine::kTabSets);  // the summary page uses six sets
+    engine.restoreTabs(1);
+    engine.restoreTabs(ReportEngine::kTabSets);
+    EXPECT_EQ(setFour, engine.tabs());
+    EXPECT_THROW(engine.saveTabs(ReportEngine::kTabSets + 1), std::out_of_range);
     EXPECT_THROW(engine.restoreTabs(0), std::out_of_range);
 }
 

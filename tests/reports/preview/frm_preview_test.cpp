@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "accessibility_walk.h"
 #include "fake_printers.h"
 #include "modal_dialogs.h"
 #include "pdf_tools.h"
@@ -33,8 +34,8 @@
 namespace reports {
 namespace {
 
-using testing_support::whenModalShows;
 using testing_printers::FakePrinterCatalog;
+using testing_support::whenModalShows;
 
 class Preview : public ::testing::Test {
   protected:
@@ -359,6 +360,19 @@ TEST_F(Preview, HelpOpensThePreviewTopic) {
     EXPECT_EQ(QKeySequence(Qt::Key_F1), help->shortcut());
     help->trigger();
     EXPECT_EQ(QStringList{QStringLiteral("Report_Preview.htm")}, services.helpTopics);
+}
+
+TEST_F(Preview, EveryControlOfThePreviewAndThePrintDialogIsNamedAndReachedByTab) {
+    open();
+    EXPECT_EQ(testing_support::unnamedControls(form.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(form.get()).join(u", ").toStdString(),
+              "");
+    whenModalShows<TPrintDlg>([](TPrintDlg& d) {
+        EXPECT_EQ(testing_support::unnamedControls(&d).join(u", ").toStdString(), "");
+        EXPECT_EQ(testing_support::controlsOutsideTheTabChain(&d).join(u", ").toStdString(), "");
+        d.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    form->PrintReport();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "accessibility_walk.h"
 #include "reports/preview/memory_report_window_services.h"
 
 namespace reports {
@@ -98,6 +99,13 @@ TEST_F(TempFooterDialog, HelpHasItsTopic) {
     open();
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     EXPECT_EQ(QStringList{QStringLiteral("Temporary_Footer.htm")}, services.helpTopics);
+}
+
+TEST_F(TempFooterDialog, EveryControlIsNamedAndReachedByTab) {
+    open();
+    EXPECT_EQ(testing_support::unnamedControls(dialog.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(dialog.get()).join(u", ").toStdString(),
+              "");
 }
 
 }  // namespace

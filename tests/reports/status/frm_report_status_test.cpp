@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "../generate/report_fixture.h"
+#include "accessibility_walk.h"
 #include "modal_dialogs.h"
 #include "pdf_tools.h"
 #include "reports/preview/memory_report_window_services.h"
@@ -97,15 +98,20 @@ TEST_F(ReportStatusTest, CancelStopsTheRunAndWaitsForOk) {
     dialogRef = &dialog;
     QString shown;
     bool stillOpen = false;
+    QStringList unnamed{QStringLiteral("not walked")};
     whenRunEnds(dialog, [&] {
         shown = dialog.statusText();
         stillOpen = dialog.isVisible() && !dialog.tmrClose->isActive();
+        // What a screen reader finds while the dialog waits for OK.
+        unnamed = testing_support::unnamedControls(&dialog) +
+                  testing_support::controlsOutsideTheTabChain(&dialog);
         dialog.btnCancel->click();  // now "OK": closes the dialog
     });
     dialog.exec();
     EXPECT_EQ(dialog.result().outcome, ReportOutcome::Canceled);
     EXPECT_EQ(shown, QStringLiteral("\nReport Canceled!"));
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(unnamed.join(u", ").toStdString(), "");
     EXPECT_LE(bodyRef->pages_, 4) << "the run ends soon after Cancel";
 }
 

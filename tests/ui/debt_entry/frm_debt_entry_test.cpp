@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <set>
 
+#include "accessibility_walk.h"
 #include "debt_entry_fixture.h"
 #include "ui/debt_entry/run_debt_entry.h"
 
@@ -66,6 +68,16 @@ TEST_F(DebtEntryForm, LoadsTheDebtIntoItsControls) {
     EXPECT_EQ(f.text("edtIntRate"), QStringLiteral("0.05000"));  // "Daily": 5 decimals
     EXPECT_EQ(f.form->findChild<QComboBox*>(QStringLiteral("cmbxRateMethod"))->currentText(),
               QStringLiteral("Daily"));
+}
+
+TEST_F(DebtEntryForm, EveryControlIsNamedAndReachedByTab) {
+    f.open(1);
+    EXPECT_EQ(testing_support::unnamedControls(f.form.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(f.form.get()).join(u", ").toStdString(),
+              "");
+    // The names come from the labels beside the fields.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.edit("edtBalance"))->text(QAccessible::Name),
+              QStringLiteral("Balance"));
 }
 
 TEST_F(DebtEntryForm, CurrencyInFieldsFollowsTheGridSetting) {

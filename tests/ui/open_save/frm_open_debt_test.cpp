@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "accessibility_walk.h"
 #include "open_save_fixture.h"
 #include "plan_test_helpers.h"
 
@@ -446,6 +447,16 @@ TEST_F(OpenDebtDialog, RunOpenDebtReturnsTheChosenRecordOrNothing) {
 
     testing_support::whenModalShows<TfrmOpenDebt>([](TfrmOpenDebt& d) { d.close(); });
     EXPECT_FALSE(ui::runOpenDebt(nullptr, state, store, services));
+}
+
+TEST_F(OpenDebtDialog, EveryControlIsNamedAndReachedByTab) {
+    writeFile(dataPath(), dataFileNamed({"Alpha", "Beta"}));
+    open();
+    EXPECT_EQ(testing_support::unnamedControls(dialog.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(dialog.get()).join(u", ").toStdString(),
+              "");
+    EXPECT_EQ(testing_support::accessibleRowNames(list()),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "accessibility_walk.h"
 #include "open_save_fixture.h"
 #include "plan_test_helpers.h"
 
@@ -159,6 +160,14 @@ TEST_F(SaveAsDialog, CancelButtonSetsTheCancelledFlagAndHelpKeyOpensTheTopic) {
     click(*dialog, "btnCancel");
     EXPECT_TRUE(dialog->cancelled());
     EXPECT_FALSE(dialog->stored());
+}
+
+TEST_F(SaveAsDialog, EveryControlIsNamedAndReachedByTab) {
+    openLoadedPlan();
+    open();
+    EXPECT_EQ(testing_support::unnamedControls(dialog.get()).join(u", ").toStdString(), "");
+    EXPECT_EQ(testing_support::controlsOutsideTheTabChain(dialog.get()).join(u", ").toStdString(),
+              "");
 }
 
 }  // namespace
