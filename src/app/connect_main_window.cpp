@@ -5,9 +5,13 @@
 #include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
 #include "reports/preview/frm_temp_footer.h"
+#include "ui/budget/run_budget.h"
 #include "ui/debt_entry/run_debt_entry.h"
+#include "ui/extra_payments/run_extra_payments.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
+#include "ui/what_if/frm_what_if.h"
+#include "ui/what_if/run_what_if.h"
 
 namespace app {
 namespace {
@@ -70,8 +74,18 @@ ui::MainWinServices MainWindowConnections::services() {
         // The form takes 0 for a new debt, else the number of the debt to edit.
         return ui::runDebtEntry(owner, plan, debtEntryMode == 1 ? 0 : plan.CurrentDebt, services);
     };
+    window.budget = [&session, &help](QWidget* owner, plan::PlanState& plan, bool useResult) {
+        const ui::BudgetServices services = ui::budgetServicesFrom(
+            session.config(), session.boxes(), session.state().DisplayName, help.function());
+        return ui::runBudget(owner, plan, useResult, services);
+    };
+    window.variablePayment = [&session, &help](QWidget* owner, plan::PlanState& plan) {
+        const ui::ExtraPaymentsServices services = ui::extraPaymentsServicesFrom(
+            session.config(), session.boxes(), session.state().DisplayName, help.function());
+        ui::runExtraPayments(owner, plan, services);
+    };
     window.openPlan = [&session, &help, chooser = fileDialogs_](QWidget* owner,
-                                                               plan::PlanState& plan) {
+                                                                plan::PlanState& plan) {
         auto services = dialogServices<ui::OpenDebtServices>(session, help);
         services.fileDialogs = chooser;
         return ui::runOpenDebt(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
@@ -94,6 +108,15 @@ ui::MainWinServices MainWindowConnections::services() {
         previewPlanReport({session.config(), plan, reports.footer, reports.services,
                            reports.printSettings, session.boxes()},
                           owner, reductionPlan);
+    };
+    window.whatIf = [&session, &help](QWidget* owner, const plan::PlanState& plan, int debtNumber) {
+        if (debtNumber < 1 || debtNumber > plan.NumDebts)
+            return;
+        const app::ProcessState& state = session.state();
+        ui::runWhatIf(
+            owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
+            ui::whatIfServicesFrom(session.config(), session.boxes(), state.DisplayName,
+                                   help.function(), [&state] { return state.PrinterCount; }));
     };
     // The session's backup at close first, then the help window.
     window.onClosed = [sessionClosed = window.onClosed, &help] {

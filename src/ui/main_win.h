@@ -77,6 +77,9 @@ class TMainWin : public QMainWindow {
     void DoVariablePmt();
     void btnBudgetClick();
     void mnuBudgetClick();
+    // A click into the extra payment while its source is "Budget": the budget with its
+    // result used.
+    void cxedtExtraPaymentClick();
     void mnuBackupClick();
     void mnuRestoreClick();
     void mnuPasswordClick();

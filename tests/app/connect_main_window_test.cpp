@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 
+#include "../ui/main_win_fixture.h"
 #include "../ui/main_win_profile.h"
+#include "ui/forms/amount_grid.h"
 
 namespace {
 
@@ -57,6 +64,108 @@ TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
 
     window.close();
     EXPECT_EQ(help.window(), nullptr);
+}
+
+// Acts on the top-level window named `name` once it is shown (a modal form runs its own loop).
+void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [name, act, seen, poll] {
+        if (QWidget* form = shownWindow(name)) {
+            *seen = true;
+            act(*form);
+            return;
+        }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST_F(ConnectMainWindowTest, BudgetAndVariablePaymentOpenTheirFormsOnThePlan) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    auto* source = window.findChild<QComboBox*>(QStringLiteral("cmbxExtraPmtSrc"));
+
+    source->setCurrentIndex(1);  // "Budget"
+    bool budgetSeen = false;
+    whenShown(
+        "frmBudget",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Set Budget Information"));
+            form.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
+                ->setText(QStringLiteral("1,250.00"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &budgetSeen);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnBudget")), Qt::LeftButton);
+    EXPECT_TRUE(budgetSeen);
+    EXPECT_EQ(+window.planState().ActivePlan.MonthlyIncome, 1250.0);
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("cxedtExtraPayment"))->text(),
+              QStringLiteral("1,250.00"));
+
+    source->setCurrentIndex(2);  // "Variable"
+    bool extraSeen = false;
+    whenShown(
+        "frmExtraPayments",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Extra Payments"));
+            form.findChild<ui::AmountGrid*>(QStringLiteral("gridExtraPay"))
+                ->cells()
+                .setAmountText(0, QStringLiteral("25"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &extraSeen);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariablePayment")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(extraSeen);
+    EXPECT_EQ(+window.planState().ActivePlan.VariableExtra[0], 25.0);
+    EXPECT_TRUE(window.varExtraInUse());
+    boxes.answerNext(platform::MsgAnswer::No);  // the unsaved changes stay unsaved
+    window.close();
+}
+
+// "&Calc" opens "Debt Manipulation" on the selected debt; closing it leaves the plan as it
+// was.
+TEST_F(ConnectMainWindowTest, CalcOpensTheWhatIfCalculatorForTheSelectedDebt) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    const plan::TClientRec plan =
+        ui_testing::planWith({{.name = "Visa"}, {.name = "Car", .balance = 1000, .current = 100}});
+    window.planState().ActivePlan = plan;
+    window.planState().SavedPlan = plan;
+    window.planState().NumDebts = 2;
+    window.PutClientToScreen();
+    window.findChild<QListWidget*>(QStringLiteral("lstbxDebt"))->setCurrentRow(1);
+
+    QString caption;
+    QString name;
+    QString months;
+    std::function<void()> closeForm = [&] {
+        if (QWidget* form = shownWindow("frmWhatIf")) {
+            caption = form->windowTitle();
+            name = form->findChild<QLabel*>(QStringLiteral("lblDebtName"))->text();
+            months = form->findChild<QLabel*>(QStringLiteral("lblDebtMonthsInLoan"))->text();
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+            return;
+        }
+        QTimer::singleShot(20, closeForm);
+    };
+    QTimer::singleShot(0, closeForm);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnCalc")), Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("Debt Manipulation"));
+    EXPECT_EQ(name, QStringLiteral("Car"));
+    EXPECT_EQ(months, QStringLiteral("11"));
+    EXPECT_EQ(std::memcmp(&window.planState().ActivePlan, &plan, plan::kClientRecSize), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    window.close();
 }
 
 }  // namespace

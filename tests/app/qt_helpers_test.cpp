@@ -60,6 +60,10 @@ TEST_F(ScreenFontsTest, ControlsTakeTheFontOfTheirKind) {
     EXPECT_EQ(button->font().family(), QStringLiteral("Button Face"));
     EXPECT_TRUE(button->font().underline());
     EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    // A disabled button keeps the style's greyed text.
+    EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              QPushButton().palette().color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 255));
     // Not the main window: the debt list keeps the label font's name.
     EXPECT_EQ(debts->font().family(), QStringLiteral("Label Face"));
     EXPECT_EQ(debts->font().pointSize(), 15);

@@ -5,7 +5,9 @@
 //   debtplan export FILE --plan N OUT.dbt
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
+//   debtplan compare FILE --plan N [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
+//   debtplan whatif FILE --plan N --debt D [--payment P] [--months M]
 //   debtplan convert OLDFILE OUT.dat   (DEBTS.DAT or DEBTS3.DAT of an earlier release)
 //   debtplan --help      (also after a command: the usage, nothing else is done)
 //   debtplan --version
@@ -20,7 +22,7 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report, Convert };
+enum class CommandKind { Help, Version, List, Export, Import, Schedule, Compare, Report, WhatIf, Convert };
 
 struct Command {
     CommandKind kind = CommandKind::Help;
@@ -30,6 +32,9 @@ struct Command {
     ScheduleFormat format = ScheduleFormat::Json;
     std::string pdfFile;                  // --pdf of report
     std::optional<std::string> sections;  // --sections of report: comma-separated keywords
+    std::optional<int> debt;              // --debt of whatif: 1..50
+    std::optional<double> payment;        // --payment of whatif
+    std::optional<std::string> months;    // --months of whatif, as typed into the months edit
 };
 
 struct ParsedArgs {

@@ -9,16 +9,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../plan/plan_test_helpers.h"
+#include "plan/plan_file_io.h"
 #include "pdf_tools.h"
 #include "temp_home.h"
 
@@ -576,6 +580,191 @@ TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("no report section"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// A figure of the what-if output: `key` of the object `section`; nothing for null.
+std::optional<double> figure(const std::string& json, const char* section, const char* key) {
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    const QJsonValue value =
+        root.value(QLatin1String(section)).toObject().value(QLatin1String(key));
+    EXPECT_TRUE(value.isDouble() || value.isNull()) << section << "." << key << " in " << json;
+    return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+// The what-if calculator without windows: the figures "Debt Manipulation" shows, its
+// messages in order, and status 3 after a refusal.
+TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
+    plan::TClientRec rec = plan_testing::namedPlan("What if", 3);
+    const struct {
+        const char* name;
+        double balance, rate, payment;
+    } debts[] = {{"Card", 1000, 12, 100}, {"Family", 1000, 0, 75}, {"Slow", 1000, 2.4, 2.16}};
+    for (int k = 0; k < 3; ++k) {
+        plan::TDebtRec& d = rec.Debts[k];
+        d.Name.setText(debts[k].name);
+        d.Balance = debts[k].balance;
+        d.Rate = debts[k].rate;
+        d.RateKind = 1;
+        d.CurrentPayment = debts[k].payment;
+    }
+    writeFile(path("w.dat"), plan_testing::bytesOf(rec));
+    using Column = std::array<std::optional<double>, 3>;  // payment, months, total
+    const std::optional<double> none;
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        Column current, alterPayment, alterDuration;
+        std::string messages;
+    } cases[] = {
+        {{"--debt", "1", "--months", "12"},
+         0,
+         {100, 11, 1058.98},
+         {100, 11, 1058.98},
+         {88.85, 12, 1066.19},
+         "[]"},
+        {{"--debt", "2", "--months", "7"},
+         0,
+         {75, 14, 1000},
+         {75, 14, 1000},
+         {142.86, 7, 1000},
+         "[]"},
+        {{"--debt", "1", "--payment", "200", "--months", "24"},
+         0,
+         {100, 11, 1058.98},
+         {200, 6, 1031.12},
+         {47.08, 24, 1129.76},
+         "[]"},
+        // The current payment needs 1303 months: the months edit holds a number it refuses.
+        {{"--debt", "3"},
+         3,
+         {2.16, 1303, 2814.24},
+         {2.16, none, none},
+         {none, none, none},
+         "[\n"
+         "    {\"caption\": \"Error\", \"text\": \"The payment as specified will not repay the "
+         "loan within a 100 year period.\"},\n"
+         "    {\"caption\": \"Warning\", \"text\": \"The payment as specified will not repay "
+         "the loan within a 30 year period.\"},\n"
+         "    {\"caption\": \"Error\", \"text\": \"Invalid months specified.  Please "
+         "correct.\"}\n"
+         "  ]"},
+        {{"--debt", "1", "--payment", "10"},
+         3,
+         {100, 11, 1058.98},
+         {10, none, none},
+         {none, 11, none},
+         "[\n"
+         "    {\"caption\": \"Error\", \"text\": \"The current payment as specified can never "
+         "repay the loan.\"}\n"
+         "  ]"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"whatif", path("w.dat"), "--plan", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, "");
+        const struct {
+            const char* section;
+            const Column& expected;
+        } columns[] = {{"current", c.current},
+                       {"alter_payment", c.alterPayment},
+                       {"alter_duration", c.alterDuration}};
+        for (const auto& column : columns) {
+            const char* keys[] = {"payment", "months", "total"};
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(std::string(column.section) + "." + keys[k]);
+                const std::optional<double> got = figure(r.out, column.section, keys[k]);
+                ASSERT_EQ(got.has_value(), column.expected[k].has_value()) << r.out;
+                if (got)
+                    EXPECT_NEAR(*got, *column.expected[k], 1e-6);
+            }
+        }
+        EXPECT_NE(r.out.find("\"messages\": " + c.messages + "\n}\n"), std::string::npos) << r.out;
+    }
+}
+
+// The value after "key": in one line of the comparison's JSON (up to the next comma or
+// brace); empty when the key is not there.
+std::string jsonField(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + key.size() + 4;
+    const std::size_t end = line.find_first_of(",}", start);
+    return line.substr(start, end - start);
+}
+
+// For every sample plan of "Debt Reduction Schedule", the row of the plan's own priority
+// method shows what its schedule shows: as many months, the calendar month of the last one,
+// and as interest the payments less the balances. Other plans cannot be compared.
+TEST_F(DebtplanProgram, CompareAgreesWithTheScheduleOfThePlansOwnMethod) {
+    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
+    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const plan::FileHandle file = plan::openForReading(DEBT_SAMPLE_DATA_FILE);
+    int compared = 0;
+    for (int k = 0; k < plans; ++k) {
+        SCOPED_TRACE("plan " + std::to_string(k));
+        plan::TClientRec rec;
+        ASSERT_TRUE(plan::readRecord(file, k, rec));
+        const std::string number = std::to_string(k);
+        const Result json = run({"compare", DEBT_SAMPLE_DATA_FILE, "--plan", number});
+        if (rec.ReductionPlan != 1) {
+            EXPECT_EQ(json.status, 3);
+            EXPECT_EQ(json.out.rfind("{\"error\": \"invalid-plan\"", 0), 0u) << json.out;
+            continue;
+        }
+        ASSERT_EQ(json.status, 0) << json.err;
+        std::vector<std::string> rows;
+        std::size_t start = 0;
+        while (start < json.out.size()) {
+            const std::size_t end = json.out.find('\n', start);
+            const std::string line = json.out.substr(start, end - start);
+            start = end == std::string::npos ? json.out.size() : end + 1;
+            if (line.find("{\"method\": ") != std::string::npos)
+                rows.push_back(line);
+        }
+        ASSERT_EQ(rows.size(), 12u) << json.out;
+        EXPECT_EQ(jsonField(rows[0], "name"), "\"Current Plan\"");
+        const std::string& own = rows[rec.PriorityMethod];
+        EXPECT_EQ(jsonField(own, "method"), std::to_string(rec.PriorityMethod));
+        ASSERT_EQ(jsonField(own, "error"), "") << own;
+
+        const Result csv =
+            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
+        const CsvSchedule schedule = parseScheduleCsv(csv.out);
+        const int months = static_cast<int>(schedule.payments[0].size());
+        EXPECT_EQ(jsonField(own, "months"), std::to_string(months));
+        const int t = rec.StartMonth - 1 + months - 1;
+        char debtFree[32];
+        std::snprintf(debtFree, sizeof debtFree, "\"%04d-%02d\"", rec.StartYear + t / 12,
+                      t % 12 + 1);
+        EXPECT_EQ(jsonField(own, "debt_free"), debtFree);
+        double paid = 0;
+        for (const auto& payments : schedule.payments) {
+            for (const double pay : payments)
+                paid += pay;
+        }
+        double balances = 0;
+        for (int d = 0; d < rec.DebtCount; ++d)
+            balances += rec.Debts[static_cast<std::size_t>(d)].Balance;
+        // Rounded per debt to the cent: within half a cent per debt of the plain sum.
+        EXPECT_NEAR(std::stod(jsonField(own, "total_interest")), paid - balances,
+                    0.005 * rec.DebtCount + 1e-6);
+        const double current = std::stod(jsonField(rows[0], "total_interest"));
+        EXPECT_NEAR(std::stod(jsonField(own, "interest_saved")),
+                    current - std::stod(jsonField(own, "total_interest")), 0.005 * rec.DebtCount);
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace
