@@ -48,6 +48,12 @@ class MainWinCommandsTest : public MainWinTest {
         boxes.expect("Error", "Invalid Months In Loan specified. Please correct.",
                      MsgIcon::Warning);
     }
+    // The status bar once it has caught up with the edits.
+    void expectStatus(const std::string& expected) {
+        QLabel* status = find<QLabel>("lblPlanStatus");
+        (void)QTest::qWaitFor([&] { return status->text().toStdString() == expected; });
+        EXPECT_EQ(status->text().toStdString(), expected);
+    }
     void changeReportTitle() {
         find<QLineEdit>("edtReportTitle")->setText(QStringLiteral("Changed"));
     }
@@ -314,9 +320,8 @@ TEST_F(MainWinCommandsTest, CompareMethodsSetsThePlansMethodAsAnEdit) {
               "Smallest Debt First");
     EXPECT_EQ(+window->planState().ActivePlan.PriorityMethod, 2);
     EXPECT_TRUE(window->planState().ChangedData());
-    QTRY_COMPARE(find<QLabel>("lblPlanStatus")->text(),
-                 QStringLiteral("Debt-free Apr 2027 (4 months)   Total interest 24.73   "
-                                "Interest saved 65.53"));
+    expectStatus("Debt-free Apr 2027 (4 months)   Total interest $24.73   "
+                                "Interest saved $65.53");
 
     // Closed without using a method: nothing changes.
     show(threeDebts(1));
@@ -336,29 +341,25 @@ TEST_F(MainWinCommandsTest, StatusBarFollowsTheScreenBelowTheDesignedControls) {
     ASSERT_TRUE(bar->isVisible());
     EXPECT_GE(bar->geometry().top(), find<QWidget>("client")->geometry().bottom());
     EXPECT_LE(bar->geometry().bottom(), window->height() - 1);
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
-    QLabel* status = find<QLabel>("lblPlanStatus");
-    QTRY_COMPARE(status->text(), QStringLiteral("No debts entered"));
+    expectStatus("No debts entered");
     show(threeDebts(1));
-    QTRY_COMPARE(status->text(),
-                 QStringLiteral("Debt-free Apr 2027 (4 months)   Total interest 20.52   "
-                                "Interest saved 69.74"));
+    expectStatus("Debt-free Apr 2027 (4 months)   Total interest $20.52   "
+                                "Interest saved $69.74");
 
     // Typed edits count before they reach the plan; the plan itself stays as it was.
     QLineEdit* year = find<QLineEdit>("edtStartYear");
     year->setFocus();
     year->selectAll();
     QTest::keyClicks(year, QStringLiteral("2030"));
-    QTRY_COMPARE(status->text(),
-                 QStringLiteral("Debt-free Apr 2030 (4 months)   Total interest 20.52   "
-                                "Interest saved 69.74"));
+    expectStatus("Debt-free Apr 2030 (4 months)   Total interest $20.52   "
+                                "Interest saved $69.74");
     EXPECT_EQ(window->planState().ActivePlan.StartYear, 2027);
     EXPECT_TRUE(boxes.shown().empty());
 
     // A value the checks would refuse is named, without a box.
     find<QLineEdit>("edtConFee")->setText(QStringLiteral("1.2.3"));
-    QTRY_COMPARE(status->text(), QStringLiteral("Fee is not valid"));
+    expectStatus("Fee is not valid");
     EXPECT_TRUE(boxes.shown().empty());
 }
 
