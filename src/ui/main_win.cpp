@@ -311,6 +311,8 @@ void TMainWin::buildControls() {
     // Below the designed controls: the plan's outcome, recomputed as the user edits.
     lblPlanStatus = named(new QLabel(this), "lblPlanStatus");
     lblPlanStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The window's fixed height is taken before the first text: keep a line's room.
+    lblPlanStatus->setMinimumHeight(lblPlanStatus->fontMetrics().height() + 4);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(lblPlanStatus, 1);
     planStatusTimer_ = new QTimer(this);
