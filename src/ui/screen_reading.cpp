@@ -77,7 +77,9 @@ ScreenReading ReadScreen(const ScreenFields& f, plan::TClientRec& p, int numDebt
         const calc::ConsolidationCheck check = calc::CheckConsolidationFields(p, numDebts, fields);
         if (!check.ok) {
             r = refuse(r, "", check.focusControl, check.fieldName,
-                       "The consolidation loan cannot repay the debts");
+                       check.focusControl == "edtConNewRate"
+                           ? "The new loan's rate is too high"
+                           : "The new loan's payment cannot repay it");
             r.message = check.message;
             return r;
         }

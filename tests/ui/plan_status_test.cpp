@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "calc/consolidation.h"
 #include "calc/priorities.h"
 #include "test_plans.h"
 
@@ -82,6 +83,22 @@ TEST(PlanStatusText, DescribesThePlanOnScreenOrWhyNot) {
              p.Debts[2].Priority = 1;
          },
          "Two debts share a priority"},
+        {"a consolidation payment that never repays the new loan",
+         [](auto&, ui::ScreenFields& f, int&) {
+             f.reductionPlan = 1;
+             f.conMethod = calc::kConSpecifyPayment - 1;
+             f.conMonthlyPayment = "1.00";
+             f.conNewRate = "12.0000";
+         },
+         "The new loan's payment cannot repay it"},
+        {"a consolidation that works is still no debt reduction schedule",
+         [](auto&, ui::ScreenFields& f, int&) {
+             f.reductionPlan = 1;
+             f.conMethod = calc::kConSpecifyPayment - 1;
+             f.conMonthlyPayment = "100.00";
+             f.conNewRate = "12.0000";
+         },
+         "Shown for a Debt Reduction Schedule"},
         {"a timed plan on screen",
          [](auto&, ui::ScreenFields& f, int&) { f.reductionPlan = 2; },
          "Shown for a Debt Reduction Schedule"},
