@@ -5,8 +5,10 @@
 #include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
 #include "reports/preview/frm_temp_footer.h"
+#include "ui/budget/run_budget.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/debt_entry/run_debt_entry.h"
+#include "ui/extra_payments/run_extra_payments.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
 #include "ui/what_if/frm_what_if.h"
@@ -72,6 +74,16 @@ ui::MainWinServices MainWindowConnections::services() {
                                       session.state().DisplayName, help.function(), debtsChanged);
         // The form takes 0 for a new debt, else the number of the debt to edit.
         return ui::runDebtEntry(owner, plan, debtEntryMode == 1 ? 0 : plan.CurrentDebt, services);
+    };
+    window.budget = [&session, &help](QWidget* owner, plan::PlanState& plan, bool useResult) {
+        const ui::BudgetServices services = ui::budgetServicesFrom(
+            session.config(), session.boxes(), session.state().DisplayName, help.function());
+        return ui::runBudget(owner, plan, useResult, services);
+    };
+    window.variablePayment = [&session, &help](QWidget* owner, plan::PlanState& plan) {
+        const ui::ExtraPaymentsServices services = ui::extraPaymentsServicesFrom(
+            session.config(), session.boxes(), session.state().DisplayName, help.function());
+        ui::runExtraPayments(owner, plan, services);
     };
     window.openPlan = [&session, &help, chooser = fileDialogs_](QWidget* owner,
                                                                 plan::PlanState& plan) {

@@ -1,6 +1,6 @@
 #include "app/program_report_window_services.h"
 
-#include "ui/menu_appearance.h"
+#include "ui/forms/menu_appearance.h"
 
 namespace app {
 

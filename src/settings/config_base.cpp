@@ -363,6 +363,7 @@ void TConfigBase::ReadPrefLocation() {
 }
 
 void TConfigBase::reportError(const std::string& operation, const std::string& text) {
+    ++reportedFailures_;
     platform::MessageBoxRequest r;
     r.caption = std::string(kProductName) + " Error: " + operation;
     r.text = text;
@@ -472,6 +473,7 @@ bool TConfigBase::OpenPref(int scope, const std::string& key, bool canCreate) {
         backend_.reset();
     }
     if (!opened && (canCreate || !error.empty())) {
+        ++reportedFailures_;
         platform::MessageBoxRequest r;
         r.caption = std::string(kProductName) + " OpenPref Error";
         r.text = std::string("OpenPref Error: Unable to open Preferences.\r\n\r\n") +

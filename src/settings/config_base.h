@@ -97,6 +97,9 @@ class TConfigBase {
     const ProgramLocation& program() const { return program_; }
     platform::Registry& registry() { return registry_; }
     platform::MessageBoxes& messageBoxes() { return boxes_; }
+    // How many failures the store has reported in boxes so far; a save that leaves it
+    // unchanged was written in full.
+    int reportedFailures() const { return reportedFailures_; }
 
   protected:
     void reportError(const std::string& operation, const std::string& text);
@@ -111,6 +114,7 @@ class TConfigBase {
     PrefLocation PrefLocation_ = PrefLocation::Registry;
     std::string displayName_ = kProductName;
     platform::WindowHandle appWindow_ = nullptr;
+    int reportedFailures_ = 0;
     std::unique_ptr<PrefBackend> backend_;
 };
 

@@ -407,9 +407,11 @@ void TConfigManager::LoadSettings(int index) {
     transfer(index, true);
 }
 
-void TConfigManager::SaveSettings(int index) {
+bool TConfigManager::SaveSettings(int index) {
     BusyScope busy(onBusy);
+    const int failuresBefore = reportedFailures();
     transfer(index, false);
+    return reportedFailures() == failuresBefore;
 }
 
 void TConfigManager::ReadPreviousVersion() {

@@ -58,7 +58,8 @@ class TConfigManager : public TConfigBase {
                    ProgramLocation program, platform::LocaleInfo locale);
 
     void LoadSettings(int index);
-    void SaveSettings(int index);
+    // True when every value was written; a failure has been reported in a box.
+    bool SaveSettings(int index);
     void ReadPreviousVersion();
     void StoreVersion(const std::string& version);
     // The root value that holds the version of the program that ran last.

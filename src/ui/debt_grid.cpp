@@ -45,14 +45,6 @@ std::string DebtRowSpokenText(const DebtRowTexts& texts) {
     return spoken;
 }
 
-double MinimumPaymentAmount(const plan::TDebtRec& debt) {
-    const double minimum = debt.MinPayment;
-    if (debt.MinPayIsPercent == 0)
-        return minimum;
-    const double balance = debt.Balance;
-    return calc::RoundToCents(minimum * balance / 100.0);
-}
-
 std::string DebtCountText(int numDebts) {
     if (numDebts == 1)
         return "(1 Debt)";

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "calc/debt_amounts.h"
 #include "plan/client_rec.h"
 #include "platform/locale_info.h"
 
@@ -26,9 +27,8 @@ DebtRowTexts DebtRowTextsOf(const plan::TDebtRec& debt, bool consolidation, bool
 // consolidation plan are left out.
 std::string DebtRowSpokenText(const DebtRowTexts& texts);
 
-// The minimum payment a debt adds to the totals: a percentage counts as
-// RoundToCents(MinPayment * Balance / 100).
-double MinimumPaymentAmount(const plan::TDebtRec& debt);
+// The minimum payment a debt adds to the totals.
+using calc::MinimumPaymentAmount;
 
 // The count text under the list: "(1 Debt)", otherwise "(n Debts)".
 std::string DebtCountText(int numDebts);

@@ -381,6 +381,10 @@ bool TMainWin::eventFilter(QObject* watched, QEvent* event) {
                 return true;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == cxedtExtraPayment) {
+            cxedtExtraPaymentClick();
+            return false;
+        }
         const int order = plan_.ActivePlan.DebtSortOrder;
         if (watched == lblDebtName) {
             order == 2 ? MenuOrderAlphaUp() : mnuOrderAlphaClick();

@@ -82,6 +82,9 @@ class TMainWin : public QMainWindow {
     void DoCompareMethods();
     void btnBudgetClick();
     void mnuBudgetClick();
+    // A click into the extra payment while its source is "Budget": the budget with its
+    // result used.
+    void cxedtExtraPaymentClick();
     void mnuBackupClick();
     void mnuRestoreClick();
     void mnuPasswordClick();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QUrl>
@@ -93,11 +94,12 @@ void TMainWin::DoCalcSingle() {
 void TMainWin::DoBudget(bool useResult) {
     if (!services_.budget)
         return;
-    const std::optional<double> amount = services_.budget(this, useResult);
+    const std::optional<double> amount = services_.budget(this, plan_, useResult);
     if (useResult && amount) {
         cxedtExtraPayment->setText(QString::fromStdString(
             calc::FormatAmount(std::max(*amount, 0.0), 2, false, services_.locale)));
     }
+    CheckVariable();
 }
 
 void TMainWin::btnBudgetClick() {
@@ -106,12 +108,20 @@ void TMainWin::btnBudgetClick() {
 }
 
 void TMainWin::mnuBudgetClick() {
-    DoBudget(cmbxExtraPmtSrc->currentIndex() == 1);
+    if (PutScreenToClient())
+        DoBudget(cmbxExtraPmtSrc->currentIndex() == 1);
+}
+
+void TMainWin::cxedtExtraPaymentClick() {
+    if (cmbxExtraPmtSrc->currentIndex() != 1 || !PutScreenToClient())
+        return;
+    DoBudget(true);
+    btnBudget->setFocus();
 }
 
 void TMainWin::DoVariablePmt() {
     if (services_.variablePayment)
-        services_.variablePayment(this);
+        services_.variablePayment(this, plan_);
     CheckVariable();
 }
 

@@ -84,11 +84,12 @@ struct MainWinServices {
     // The what-if calculator ("Debt Manipulation") for debt `debtNumber` (1-based) of
     // `plan.ActivePlan`; it never changes the plan.
     std::function<void(QWidget* owner, const plan::PlanState& plan, int debtNumber)> whatIf;
-    // The budget form; `useResult` tells it that its amount is wanted. Returns the computed
-    // amount when the flag was still set when it closed.
-    std::function<std::optional<double>(QWidget* owner, bool useResult)> budget;
-    // The variable extra payments.
-    std::function<void(QWidget* owner)> variablePayment;
+    // The budget form over `plan.ActivePlan`; `useResult` tells it that its amount is
+    // wanted. Returns the amount left for the debts when the flag was set.
+    std::function<std::optional<double>(QWidget* owner, plan::PlanState& plan, bool useResult)>
+        budget;
+    // The variable extra payments of `plan.ActivePlan`.
+    std::function<void(QWidget* owner, plan::PlanState& plan)> variablePayment;
     // The plan's password.
     std::function<void(QWidget* owner)> password;
     // The preferences dialog; the window reloads its settings afterwards.

@@ -23,9 +23,9 @@
 #include "plan/plan_file_store.h"
 #include "settings/toolbar_layouts.h"
 #include "ui/debt_list_delegate.h"
+#include "ui/forms/menu_appearance.h"
 #include "ui/main_win.h"
 #include "ui/main_win_support.h"
-#include "ui/menu_appearance.h"
 #include "ui/new_plan_defaults.h"
 #include "ui/plan_password_lookup.h"
 

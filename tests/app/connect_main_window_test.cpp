@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "modal_dialogs.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/compare_methods/interest_chart.h"
+#include "ui/forms/amount_grid.h"
 
 namespace {
 
@@ -65,6 +68,68 @@ TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
 
     window.close();
     EXPECT_EQ(help.window(), nullptr);
+}
+
+// Acts on the top-level window named `name` once it is shown (a modal form runs its own loop).
+void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [name, act, seen, poll] {
+        if (QWidget* form = shownWindow(name)) {
+            *seen = true;
+            act(*form);
+            return;
+        }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST_F(ConnectMainWindowTest, BudgetAndVariablePaymentOpenTheirFormsOnThePlan) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    auto* source = window.findChild<QComboBox*>(QStringLiteral("cmbxExtraPmtSrc"));
+
+    source->setCurrentIndex(1);  // "Budget"
+    bool budgetSeen = false;
+    whenShown(
+        "frmBudget",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Set Budget Information"));
+            form.findChild<QLineEdit*>(QStringLiteral("cxedtMonthlyIncome"))
+                ->setText(QStringLiteral("1,250.00"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &budgetSeen);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnBudget")), Qt::LeftButton);
+    EXPECT_TRUE(budgetSeen);
+    EXPECT_EQ(+window.planState().ActivePlan.MonthlyIncome, 1250.0);
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("cxedtExtraPayment"))->text(),
+              QStringLiteral("1,250.00"));
+
+    source->setCurrentIndex(2);  // "Variable"
+    bool extraSeen = false;
+    whenShown(
+        "frmExtraPayments",
+        [](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Extra Payments"));
+            form.findChild<ui::AmountGrid*>(QStringLiteral("gridExtraPay"))
+                ->cells()
+                .setAmountText(0, QStringLiteral("25"));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        },
+        &extraSeen);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVariablePayment")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(extraSeen);
+    EXPECT_EQ(+window.planState().ActivePlan.VariableExtra[0], 25.0);
+    EXPECT_TRUE(window.varExtraInUse());
+    boxes.answerNext(platform::MsgAnswer::No);  // the unsaved changes stay unsaved
+    window.close();
 }
 
 // "&Calc" opens "Debt Manipulation" on the selected debt; closing it leaves the plan as it

@@ -119,6 +119,41 @@ TEST(NumberTextTest, StripMoneyTextAndParentheses) {
     EXPECT_EQ(app::StripParentheses("($12.00)"), "$12.00");
 }
 
+// Locales whose separators are no-break spaces and whose symbols have several letters.
+TEST(NumberTextTest, StripMoneyTextTakesNoBreakSpacesAndLongSymbols) {
+    LocaleInfo swedish = LocaleInfo::germanDE();
+    swedish.thousandsSeparator = "\xC2\xA0";  // U+00A0
+    swedish.currencySymbol = "kr";
+    LocaleInfo polish = swedish;
+    polish.thousandsSeparator = "\xE2\x80\xAF";  // U+202F
+    polish.currencySymbol = "z\xC5\x82";
+    struct Case {
+        const LocaleInfo* locale;
+        const char* text;
+        std::optional<double> value;
+    };
+    for (const Case& c : {
+             Case{&swedish,
+                  "1\xC2\xA0"
+                  "234,50\xC2\xA0kr",
+                  1234.5},
+             Case{&swedish, "1 234,50 kr", 1234.5},  // typed with plain blanks
+             Case{&polish,
+                  "2\xE2\x80\xAF"
+                  "000,00 z\xC5\x82",
+                  2000.0},
+             Case{&polish, "12 zl", std::nullopt},
+         }) {
+        EXPECT_EQ(app::readSignedAmount(c.text, *c.locale), c.value) << c.text;
+        EXPECT_EQ(app::readNonNegativeAmount(c.text, *c.locale), c.value) << c.text;
+    }
+    LocaleInfo swiss = LocaleInfo::englishUS();
+    swiss.thousandsSeparator = ".";
+    swiss.decimalSeparator = ",";
+    swiss.currencySymbol = "Fr.";
+    EXPECT_EQ(app::readSignedAmount("Fr. 1.250,5", swiss), 1250.5);
+}
+
 TEST(TypedTextTest, TrimmedDropsBlanksAndControlCharactersAtBothEnds) {
     EXPECT_EQ(app::Trimmed(" \t Smith  Bank \r\n"), "Smith  Bank");
     EXPECT_EQ(app::Trimmed(" \x01 "), "");
@@ -135,6 +170,19 @@ TEST(TypedTextTest, SignedAmounts) {
               15.0);  // commas are grouping, wherever they stand
     EXPECT_EQ(app::readSignedAmount("12a", us), std::nullopt);
     EXPECT_EQ(app::readSignedAmount("-5", us), -5.0);
+    std::string error;
+    EXPECT_EQ(app::readSignedAmount("12x", us, &error), std::nullopt);
+    EXPECT_EQ(error, "'12x' is not a valid floating point value");
+}
+
+TEST(TypedTextTest, WholeNumbers) {
+    EXPECT_EQ(app::readWholeNumber(" 28 "), 28);
+    EXPECT_EQ(app::readWholeNumber("0"), 0);
+    EXPECT_EQ(app::readWholeNumber("-3"), -3);
+    EXPECT_EQ(app::readWholeNumber(""), std::nullopt);
+    EXPECT_EQ(app::readWholeNumber("1.5"), std::nullopt);
+    EXPECT_EQ(app::readWholeNumber("1,"), std::nullopt);
+    EXPECT_EQ(app::readWholeNumber("9999999999"), std::nullopt);
 }
 
 TEST(TypedTextTest, NonNegativeAmounts) {

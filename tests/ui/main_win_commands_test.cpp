@@ -2,6 +2,7 @@
 // with the dialogs of other parts replaced by recording fakes.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -16,7 +17,7 @@
 #include "modal_dialogs.h"
 #include "platform/program_launcher.h"
 #include "ui/compare_methods/frm_compare_methods.h"
-#include "ui/menu_appearance.h"
+#include "ui/forms/menu_appearance.h"
 
 namespace ui_testing {
 namespace {
@@ -385,7 +386,7 @@ TEST_F(MainWinCommandsTest, BudgetAmountIsUsedOnlyWhenTheSourceIsBudget) {
     std::vector<bool> asked;
     double amount = 123.5;
     start([&](ui::MainWinServices& s) {
-        s.budget = [&](QWidget*, bool useResult) -> std::optional<double> {
+        s.budget = [&](QWidget*, plan::PlanState&, bool useResult) -> std::optional<double> {
             asked.push_back(useResult);
             return useResult ? std::optional<double>(amount) : std::nullopt;
         };
@@ -404,6 +405,57 @@ TEST_F(MainWinCommandsTest, BudgetAmountIsUsedOnlyWhenTheSourceIsBudget) {
     QTest::mouseClick(find<QPushButton>("btnBudget"), Qt::LeftButton);
     EXPECT_EQ(extra->text(), QStringLiteral("0.00"));
     EXPECT_EQ(asked, (std::vector<bool>{false, true, true}));
+}
+
+// Every way into the budget first checks and stores the screen; afterwards, and after the
+// variable extra payments, whether variable extra payments are in use follows the plan.
+TEST_F(MainWinCommandsTest, BudgetOpensOnTheStoredScreenAndVariableUseFollowsThePlan) {
+    std::vector<int> useMinimumSeen;
+    std::vector<bool> asked;
+    double variableAmount = 0;
+    start([&](ui::MainWinServices& s) {
+        s.budget = [&](QWidget*, plan::PlanState& plan, bool useResult) -> std::optional<double> {
+            useMinimumSeen.push_back(plan.ActivePlan.UseMinimumPayment);
+            asked.push_back(useResult);
+            return useResult ? std::optional<double>(300) : std::nullopt;
+        };
+        s.variablePayment = [&](QWidget*, plan::PlanState& plan) {
+            plan.ActivePlan.VariableExtra[359] = variableAmount;
+        };
+    });
+    show(planWith({{"Visa"}}));
+    auto* source = find<QComboBox>("cmbxExtraPmtSrc");
+    auto* extra = find<QLineEdit>("cxedtExtraPayment");
+
+    // A screen error keeps the budget closed.
+    find<QLineEdit>("edtConMonthsInLoan")->setText(QStringLiteral("400"));
+    boxes.expect("Error", "Invalid Months In Loan specified. Please correct.", MsgIcon::Warning);
+    action("mnuBudget")->trigger();
+    EXPECT_TRUE(asked.empty());
+    find<QLineEdit>("edtConMonthsInLoan")->setText(QStringLiteral("0"));
+
+    // The menu item stores the screen first: the form sees the ticked minimum payments.
+    find<QCheckBox>("ckbxUseMinimumPayment")->setChecked(true);
+    source->setCurrentIndex(0);
+    action("mnuBudget")->trigger();
+    EXPECT_EQ(useMinimumSeen, std::vector<int>{1});
+
+    // A click into the extra payment opens the budget only while the source is "Budget".
+    QTest::mouseClick(extra, Qt::LeftButton);
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    source->setCurrentIndex(1);
+    QTest::mouseClick(extra, Qt::LeftButton);
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    EXPECT_EQ(extra->text(), QStringLiteral("300.00"));
+    EXPECT_TRUE(find<QPushButton>("btnBudget")->hasFocus());
+
+    source->setCurrentIndex(2);
+    variableAmount = 25;
+    QTest::mouseClick(find<QPushButton>("btnVariablePayment"), Qt::LeftButton);
+    EXPECT_TRUE(window->varExtraInUse());
+    variableAmount = 0;
+    QTest::mouseClick(find<QPushButton>("btnVariablePayment"), Qt::LeftButton);
+    EXPECT_FALSE(window->varExtraInUse());
 }
 
 TEST_F(MainWinCommandsTest, RestoreProgramDefaultsStartsTheToolOrSaysItIsMissing) {

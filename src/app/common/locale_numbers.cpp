@@ -48,8 +48,20 @@ std::string FormatFixed(double number, int width, int decimals) {
 }
 
 std::string StripMoneyText(const std::string& text, const platform::LocaleInfo& locale) {
-    std::string out = platform::replaceAll(text, locale.thousandsSeparator, "");
-    return platform::replaceAll(out, locale.currencySymbol, "");
+    // A no-break space (U+00A0, U+202F) reads as a blank, so a separator or a gap before
+    // the symbol is found however it was written.
+    auto plainBlanks = [](const std::string& s) {
+        return platform::replaceAll(platform::replaceAll(s, "\xC2\xA0", " "), "\xE2\x80\xAF", " ");
+    };
+    std::string out = plainBlanks(text);
+    // The symbol first: it may contain the separator ("Fr." where "." groups thousands).
+    const std::string currency = plainBlanks(locale.currencySymbol);
+    if (!currency.empty())
+        out = platform::replaceAll(out, currency, "");
+    const std::string thousands = plainBlanks(locale.thousandsSeparator);
+    if (!thousands.empty())
+        out = platform::replaceAll(out, thousands, "");
+    return out;
 }
 
 std::string StripParentheses(const std::string& text) {

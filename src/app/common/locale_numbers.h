@@ -22,7 +22,8 @@ std::string FormatCount(double number, int width, int decimals);
 // `number` with `decimals` decimals, no grouping, padded with blanks to `width`.
 std::string FormatFixed(double number, int width, int decimals);
 
-// Removes every thousands separator and currency symbol of the locale.
+// Removes every thousands separator and currency symbol (also "kr", "zł") of the
+// locale; no-break spaces count as blanks.
 std::string StripMoneyText(const std::string& text, const platform::LocaleInfo& locale);
 // Removes every "(" and ")".
 std::string StripParentheses(const std::string& text);

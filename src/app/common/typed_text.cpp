@@ -16,14 +16,16 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-std::optional<double> readSignedAmount(const std::string& text,
-                                       const platform::LocaleInfo& locale) {
+std::optional<double> readSignedAmount(const std::string& text, const platform::LocaleInfo& locale,
+                                       std::string* error) {
     const std::string t = Trimmed(text);
     if (t.empty())
         return 0.0;
     try {
         return StrToFloat(StripMoneyText(t, locale), locale);
-    } catch (const ConversionError&) {
+    } catch (const ConversionError& e) {
+        if (error)
+            *error = e.what();
         return std::nullopt;
     }
 }
@@ -45,6 +47,21 @@ std::optional<double> readNonNegativeAmount(const std::string& text,
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+}
+
+std::optional<int> readWholeNumber(const std::string& text) {
+    const std::string s = Trimmed(text);
+    if (s.empty() || s.size() > 9)
+        return std::nullopt;
+    std::size_t i = 0;
+    if (s[0] == '+' || s[0] == '-')
+        i = 1;
+    if (i == s.size())
+        return std::nullopt;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9')
+            return std::nullopt;
+    return std::stoi(s);
 }
 
 }  // namespace app

@@ -15,8 +15,10 @@ std::string Trimmed(const std::string& text);
 
 // An amount of either sign: 0 for an empty edit; otherwise the trimmed text without the
 // locale's thousands separators and currency symbol, read with the locale's decimal
-// separator. Nothing when that is not a number.
-std::optional<double> readSignedAmount(const std::string& text, const platform::LocaleInfo& locale);
+// separator. Nothing when that is not a number; `error` then receives the conversion's
+// message ("'12x' is not a valid floating point value").
+std::optional<double> readSignedAmount(const std::string& text, const platform::LocaleInfo& locale,
+                                       std::string* error = nullptr);
 
 // An amount of 0 or more: trimmed, thousands separators and the currency symbol removed
 // (and "(" ")" when `dropParentheses`), an empty text as 0. Nothing when the text is not a
@@ -24,5 +26,8 @@ std::optional<double> readSignedAmount(const std::string& text, const platform::
 std::optional<double> readNonNegativeAmount(const std::string& text,
                                             const platform::LocaleInfo& locale,
                                             bool dropParentheses = false);
+
+// A whole number, trimmed, optionally signed; nothing when the text is anything else.
+std::optional<int> readWholeNumber(const std::string& text);
 
 }  // namespace app

@@ -77,4 +77,8 @@ void ApplyScreenFonts(QWidget* form, const settings::TConfigManager& config) {
     }
 }
 
+void ApplyDebtInfoFont(QWidget* control, const settings::TConfigManager& config) {
+    applyFont(control, config.DebtInfoFont, {});
+}
+
 }  // namespace app

@@ -19,4 +19,8 @@ QColor colorFromStored(std::int32_t color);
 
 void ApplyScreenFonts(QWidget* form, const settings::TConfigManager& config);
 
+// The whole "Debt Info Font" (name, size, style, colour) on one control, for the amount
+// grids of the budget and extra payments forms.
+void ApplyDebtInfoFont(QWidget* control, const settings::TConfigManager& config);
+
 }  // namespace app

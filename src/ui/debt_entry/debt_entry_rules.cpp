@@ -27,21 +27,6 @@ bool NumericOnly(const std::string& key, const std::string& currentText, EntryFi
     return key == "%" && kind == EntryField::MinPay;
 }
 
-std::optional<int> ReadWholeNumber(const std::string& text) {
-    const std::string s = app::Trimmed(text);
-    if (s.empty() || s.size() > 9)
-        return std::nullopt;
-    std::size_t i = 0;
-    if (s[0] == '+' || s[0] == '-')
-        i = 1;
-    if (i == s.size())
-        return std::nullopt;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9')
-            return std::nullopt;
-    return std::stoi(s);
-}
-
 double YearlyEquivalentRate(double rate, int rateKind) {
     switch (rateKind) {
         case calc::kRateEffective:

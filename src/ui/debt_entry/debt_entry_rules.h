@@ -21,9 +21,6 @@ enum class EntryField { MinPay, Amount, Rate, WholeNumber };
 bool NumericOnly(const std::string& key, const std::string& currentText, EntryField kind,
                  const platform::LocaleInfo& locale);
 
-// A whole number, trimmed; nothing when the text is anything else.
-std::optional<int> ReadWholeNumber(const std::string& text);
-
 // The yearly rate a quoted rate amounts to, for the small-rate warning.
 double YearlyEquivalentRate(double rate, int rateKind);
 

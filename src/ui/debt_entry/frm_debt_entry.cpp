@@ -43,18 +43,13 @@ enum Target { kFirst, kPrevious, kNext, kLast };
 
 TfrmDebtEntry::TfrmDebtEntry(plan::PlanState& state, const DebtEntryServices& services, bool adding,
                              QWidget* parent)
-    : QMainWindow(parent), state_(state), services_(services), adding_(adding) {
+    : MenuDialogFrame(services, parent), state_(state), services_(services), adding_(adding) {
     setObjectName(QStringLiteral("frmDebtEntry"));
     setWindowTitle(QStringLiteral("Enter Debt Information"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
     buildMenusAndToolbar();
 
-    CalcTimer_ = new QTimer(this);
-    CalcTimer_->setObjectName(QStringLiteral("CalcTimer"));
-    CalcTimer_->setInterval(350);
-    CalcTimer_->setSingleShot(true);
-    connect(CalcTimer_, &QTimer::timeout, this, [this] { FixFields(); });
+    CalcTimer_ = addTidyTimer("CalcTimer", 350, [this] { FixFields(); });
 }
 
 TfrmDebtEntry::~TfrmDebtEntry() = default;
@@ -153,14 +148,11 @@ void TfrmDebtEntry::buildControls() {
 }
 
 void TfrmDebtEntry::buildMenusAndToolbar() {
-    auto add = [this](QMenu* menu, const char* name, const std::string& caption, auto slot) {
-        auto* action = menu->addAction(qs(caption));
-        action->setObjectName(qs(name));
-        connect(action, &QAction::triggered, this, slot);
-        return action;
+    auto add = [this](QMenu* menu, const char* name, const std::string& caption,
+                      std::function<void()> slot) {
+        return addMenuItem(menu, name, caption, std::move(slot));
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, "mnuSaveExit", "Save && E&xit", [this] { btnOKClick(); });
+    addFileMenu([this] { btnOKClick(); });
 
     QMenu* navigate = menuBar()->addMenu(QStringLiteral("&Navigate"));
     actPrevious_ = add(navigate, "mnuPreviousDebt", "&Previous Debt", [this] { PreviousDebt(); });
@@ -168,17 +160,9 @@ void TfrmDebtEntry::buildMenusAndToolbar() {
     actFirst_ = add(navigate, "mnuFirstDebt", "&First Debt", [this] { FirstDebt(); });
     actLast_ = add(navigate, "mnuLastDebt", "&Last Debt", [this] { LastDebt(); });
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    add(tools, "mnuRestoreToolbars", "Restore &Toolbars", [this] { RestoreToolbars(); });
+    addToolsAndHelpMenus();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* helpAction =
-        add(help, "mnuHelp", services_.displayName + " &Help...", [this] { ShowHelp(); });
-    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    helpAction->setShortcutContext(Qt::WindowShortcut);
-
-    toolbar_ = addToolBar(QStringLiteral("Navigate"));
-    toolbar_->setObjectName(QStringLiteral("tbNavigate"));
+    toolbar_ = addFormToolBar("tbNavigate", QStringLiteral("Navigate"));
     QStyle* s = style();
     actFirst_->setIcon(s->standardIcon(QStyle::SP_MediaSkipBackward));
     actPrevious_->setIcon(s->standardIcon(QStyle::SP_MediaSeekBackward));
@@ -194,52 +178,13 @@ void TfrmDebtEntry::buildMenusAndToolbar() {
 
 // ---- Showing and closing
 
-void TfrmDebtEntry::exec() {
-    setWindowModality(parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    show();
-    if (!isVisible())
-        return;
-    QEventLoop loop;
-    connect(this, &TfrmDebtEntry::closed, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void TfrmDebtEntry::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
-
 void TfrmDebtEntry::FormShow() {
-    if (services_.loadToolbarLayout) {
-        const QByteArray layout = services_.loadToolbarLayout();
-        if (!layout.isEmpty())
-            restoreState(layout);
-    }
-    if (services_.applyAppearance)
-        services_.applyAppearance(*this);
-    adjustSize();
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
     LoadData();
     edtDebtName_->setFocus();
 }
 
-void TfrmDebtEntry::closeEvent(QCloseEvent* event) {
+void TfrmDebtEntry::FormClose() {
     CalcTimer_->stop();
-    if (services_.saveToolbarLayout)
-        services_.saveToolbarLayout(saveState());
-    QMainWindow::closeEvent(event);
-    Q_EMIT closed();
-}
-
-void TfrmDebtEntry::RestoreToolbars() {
-    removeToolBar(toolbar_);
-    addToolBar(Qt::TopToolBarArea, toolbar_);
-    toolbar_->show();
-    menuBar()->show();
 }
 
 void TfrmDebtEntry::keyPressEvent(QKeyEvent* event) {
@@ -258,22 +203,10 @@ void TfrmDebtEntry::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// ---- Help and sounds
+// ---- Help
 
 std::string TfrmDebtEntry::helpTopic() const {
     return rateQuestionOpen_ ? kRateHelpTopic : kHelpTopic;
-}
-
-void TfrmDebtEntry::ShowHelp() {
-    if (services_.showHelp)
-        services_.showHelp(helpTopic());
-}
-
-void TfrmDebtEntry::beep() {
-    if (services_.beep)
-        services_.beep();
-    else
-        QApplication::beep();
 }
 
 // ---- Loading and change detection
@@ -409,7 +342,7 @@ bool TfrmDebtEntry::CheckIntRate() {
 bool TfrmDebtEntry::CheckPriority() {
     if (!priorityInUse())
         return true;
-    const std::optional<int> priority = ReadWholeNumber(edtPriority_->text().toStdString());
+    const std::optional<int> priority = app::readWholeNumber(edtPriority_->text().toStdString());
     if (!priority || *priority <= 0)
         return fail(edtPriority_, "Error", "Invalid priority specified. Please correct.");
     priority_ = *priority;
@@ -417,7 +350,7 @@ bool TfrmDebtEntry::CheckPriority() {
 }
 
 bool TfrmDebtEntry::CheckPayDate() {
-    const std::optional<int> day = ReadWholeNumber(edtPayDate_->text().toStdString());
+    const std::optional<int> day = app::readWholeNumber(edtPayDate_->text().toStdString());
     if (!day || *day < 1 || *day > 28)
         return fail(edtPayDate_, "Error", "Invalid payment due day specified. Please correct.");
     payDay_ = *day;

@@ -5,12 +5,12 @@
 // debt goes into ActivePlan at once (the data file is the main window's business).
 // Shown modally with exec(); usually opened through runDebtEntry (run_debt_entry.h).
 
-#include <QMainWindow>
 #include <string>
 
 #include "plan/plan_state.h"
 #include "ui/debt_entry/debt_entry_rules.h"
 #include "ui/debt_entry/debt_entry_services.h"
+#include "ui/forms/menu_dialog_frame.h"
 
 class QAction;
 class QComboBox;
@@ -22,7 +22,7 @@ class QToolBar;
 
 namespace ui {
 
-class TfrmDebtEntry : public QMainWindow {
+class TfrmDebtEntry : public MenuDialogFrame {
     Q_OBJECT
 
   public:
@@ -32,15 +32,13 @@ class TfrmDebtEntry : public QMainWindow {
                   QWidget* parent = nullptr);
     ~TfrmDebtEntry() override;
 
-    // Shows the form modally (to its parent window) and returns when it closes.
-    void exec();
     // True when the form was closed with OK.
     bool accepted() const { return accepted_; }
     bool adding() const { return adding_; }
 
     // The help topic F1 opens now: the interest rate section while the small-rate
     // question is open, else the form's topic.
-    std::string helpTopic() const;
+    std::string helpTopic() const override;
 
     void LoadData();
     bool ChangedDebtData() const;
@@ -58,25 +56,18 @@ class TfrmDebtEntry : public QMainWindow {
     void NextDebt();
     void LastDebt();
     void FixFields();
-    void RestoreToolbars();
     void btnOKClick();
     void btnCancelClick();
 
-  Q_SIGNALS:
-    void closed();
-
   protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void FormShow() override;
+    void FormClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildControls();
     void buildMenusAndToolbar();
-    void FormShow();
-    void ShowHelp();
-    void beep();
     bool priorityInUse() const;
     bool fail(QLineEdit* field, const std::string& caption, const std::string& text,
               platform::MsgIcon icon = platform::MsgIcon::Warning);
@@ -91,7 +82,6 @@ class TfrmDebtEntry : public QMainWindow {
     const DebtEntryServices& services_;
     bool adding_;
     bool accepted_ = false;
-    bool shown_ = false;
     bool rateQuestionOpen_ = false;
 
     QLineEdit* edtDebtName_ = nullptr;

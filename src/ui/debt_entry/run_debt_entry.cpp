@@ -1,10 +1,5 @@
 #include "ui/debt_entry/run_debt_entry.h"
 
-#include <QMainWindow>
-
-#include "app/widgets/qt_screen_fonts.h"
-#include "settings/config_manager.h"
-#include "settings/toolbar_layouts.h"
 #include "ui/debt_entry/frm_debt_entry.h"
 
 namespace ui {
@@ -34,28 +29,9 @@ DebtEntryServices debtEntryServicesFrom(settings::TConfigManager& config,
                                         std::function<void(const std::string&)> showHelp,
                                         std::function<void()> debtsChanged) {
     DebtEntryServices s;
-    s.boxes = &boxes;
-    s.locale = config.locale();
-    s.displayName = std::move(displayName);
-    s.currencyStringScreenGrids = config.CurrencyStringScreenGrids;
-    s.currencyStringScreenTotals = config.CurrencyStringScreenTotals;
-    s.buttonAlignment = config.ButtonAlignment;
-    s.showHelp = std::move(showHelp);
+    static_cast<FormServices&>(s) = formServicesFrom(config, boxes, std::move(displayName),
+                                                     std::move(showHelp), "frmDebtEntry");
     s.debtsChanged = std::move(debtsChanged);
-    s.applyAppearance = [&config](QMainWindow& form) { app::ApplyScreenFonts(&form, config); };
-    const std::string formName = "frmDebtEntry";
-    s.loadToolbarLayout = [&config, formName] {
-        settings::ToolbarLayoutStore store(config);
-        const auto bytes = store.load(formName);
-        if (!bytes)
-            return QByteArray();
-        return QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                          static_cast<qsizetype>(bytes->size()));
-    };
-    s.saveToolbarLayout = [&config, formName](const QByteArray& layout) {
-        settings::ToolbarLayoutStore store(config);
-        store.save(formName, std::vector<std::uint8_t>(layout.begin(), layout.end()));
-    };
     return s;
 }
 

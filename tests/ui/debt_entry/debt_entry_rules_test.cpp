@@ -39,14 +39,6 @@ TEST(DebtEntryRules, NumericOnlyKeys) {
             << "key '" << c.key << "' after '" << c.text << "'";
 }
 
-TEST(DebtEntryRules, ReadWholeNumber) {
-    EXPECT_EQ(ui::ReadWholeNumber(" 28 "), 28);
-    EXPECT_EQ(ui::ReadWholeNumber("0"), 0);
-    EXPECT_EQ(ui::ReadWholeNumber(""), std::nullopt);
-    EXPECT_EQ(ui::ReadWholeNumber("1.5"), std::nullopt);
-    EXPECT_EQ(ui::ReadWholeNumber("1,"), std::nullopt);
-}
-
 TEST(DebtEntryRules, RepaymentOfTheThousandAtTwelvePercent) {
     struct Case {
         double minPay;

@@ -1,4 +1,4 @@
-#include "ui/menu_appearance.h"
+#include "ui/forms/menu_appearance.h"
 
 #include <QApplication>
 #include <QMainWindow>
