@@ -6,6 +6,7 @@
 #include "plan/plan_file_store.h"
 #include "reports/preview/frm_temp_footer.h"
 #include "ui/budget/run_budget.h"
+#include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/debt_entry/run_debt_entry.h"
 #include "ui/extra_payments/run_extra_payments.h"
 #include "ui/open_save/frm_open_debt.h"
@@ -117,6 +118,24 @@ ui::MainWinServices MainWindowConnections::services() {
             owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
             ui::whatIfServicesFrom(session.config(), session.boxes(), state.DisplayName,
                                    help.function(), [&state] { return state.PrinterCount; }));
+    };
+    window.compareMethods = [&session, &help, locale = window.locale](QWidget* owner,
+                                                                      plan::PlanState& plan) {
+        const settings::TConfigManager& config = session.config();
+        ui::CompareMethodsServices services;
+        services.boxes = &session.boxes();
+        services.locale = locale;
+        services.currencyStyle = config.CurrencyStringScreenGrids;
+        services.buttonAlignment = config.ButtonAlignment;
+        services.currentPlanColor = config.CurrentPlanColor;
+        services.proposedPlanColor = config.ProposedPlanColor;
+        services.applyScreenFonts = [&config = session.config()](QWidget& form) {
+            ApplyScreenFonts(&form, config);
+        };
+        services.showHelp = [show = help.function()](const QString& topic) {
+            show(topic.toStdString());
+        };
+        return ui::runCompareMethods(owner, plan, services);
     };
     // The session's backup at close first, then the help window.
     window.onClosed = [sessionClosed = window.onClosed, &help] {

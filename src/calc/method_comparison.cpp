@@ -55,73 +55,123 @@ std::string_view ComparisonRowName(int row) {
     return "Current Plan";
 }
 
+namespace {
+
+// Fails when the plan as a whole cannot be compared.
+CalcResult CheckComparable(const plan::TClientRec& plan, int n) {
+    if (n == 0) {
+        return CalcResult::failure(CalcErrorKind::NoDebts, "No debts have been entered yet.");
+    }
+    if (plan.ReductionPlan != 1) {
+        return CalcResult::failure(
+            CalcErrorKind::InvalidPlan,
+            "Priority methods are compared for plans of the reduction plan \"Debt Reduction "
+            "Schedule\" only.");
+    }
+    return CalcResult::success();
+}
+
+// What every row is measured against: the current plan, in debt-number order.
+struct Baseline {
+    CalcResult result;
+    CurrentPlan byDebt;
+};
+
+Baseline CurrentBaseline(const plan::TClientRec& plan, int n) {
+    std::array<int, kMaxPositions> debtOrder{};
+    std::iota(debtOrder.begin(), debtOrder.begin() + n, 1);
+    Baseline b;
+    b.result = CalcCurrentPlan(
+        plan, std::span<const int>(debtOrder.data(), static_cast<std::size_t>(n)), b.byDebt);
+    return b;
+}
+
+MethodOutcome BaselineRow(const plan::TClientRec& plan, const Baseline& baseline) {
+    if (baseline.result.ok()) {
+        return CurrentPlanRow(plan, baseline.byDebt);
+    }
+    MethodOutcome row;
+    row.method = kCurrentPlanRow;
+    row.result = baseline.result;
+    return row;
+}
+
+// The row of priority method `method` (1..11); `work` and `schedule` are scratch space.
+MethodOutcome MethodRow(const plan::TClientRec& plan, int n, int method, const Baseline& baseline,
+                        plan::TClientRec& work, PayoffSchedule& schedule) {
+    MethodOutcome row;
+    row.method = method;
+    work.PriorityMethod = static_cast<std::uint16_t>(method);
+    for (int d = 1; d <= n; ++d) {
+        work.Debts[At(d)].Priority = plan.Debts[At(d)].Priority;
+    }
+    SetPriorities(work, n);
+    if (method == kUserSpecified) {
+        row.result = CheckPriorities(work, n);
+        if (!row.result.ok()) {
+            return row;
+        }
+    }
+    ScheduleOptions options;
+    options.varExtraInUse = CheckVariable(plan);
+    row.result = CalcDebtValues(work, n, options, platform::LocaleInfo::englishUS(), schedule);
+    if (!row.result.ok()) {
+        return row;
+    }
+    row.months = schedule.ScheduleMonths;
+    row.debtFree = CalendarOfScheduleMonth(plan.StartMonth, plan.StartYear, row.months);
+    const CurrentPlan current =
+        baseline.result.ok() ? InPayoffOrder(baseline.byDebt, schedule) : CurrentPlan{};
+    const ComparisonFigures figures = CalcComparisonFigures(schedule, current);
+    row.totalInterest = 0.0;
+    for (int p = 1; p <= n; ++p) {
+        row.totalInterest += RoundToCents(figures.PropPlanInterest[At(p)]);
+    }
+    row.hasInterestSaved = baseline.result.ok();
+    row.interestSaved = baseline.result.ok() ? figures.TotalInterestSaved : 0.0;
+    return row;
+}
+
+}  // namespace
+
 MethodComparison CompareMethods(const plan::TClientRec& plan, int numDebts) {
     MethodComparison out;
     for (int r = 0; r < kComparisonRows; ++r) {
         out.rows[static_cast<std::size_t>(r)].method = r;
     }
     const int n = std::clamp(numDebts, 0, plan::kMaxDebts);
-    if (n == 0) {
-        out.result = CalcResult::failure(CalcErrorKind::NoDebts, "No debts have been entered yet.");
+    out.result = CheckComparable(plan, n);
+    if (!out.result.ok()) {
         return out;
     }
-    if (plan.ReductionPlan != 1) {
-        out.result = CalcResult::failure(
-            CalcErrorKind::InvalidPlan,
-            "Priority methods are compared for plans of the reduction plan \"Debt Reduction "
-            "Schedule\" only.");
-        return out;
-    }
-
-    // The current plan, once, in debt-number order.
-    std::array<int, kMaxPositions> debtOrder{};
-    std::iota(debtOrder.begin(), debtOrder.begin() + n, 1);
-    CurrentPlan byDebt;
-    const CalcResult currentResult =
-        CalcCurrentPlan(plan, std::span<const int>(debtOrder.data(), static_cast<std::size_t>(n)), byDebt);
-    MethodOutcome& currentRow = out.rows[kCurrentPlanRow];
-    if (currentResult.ok()) {
-        currentRow = CurrentPlanRow(plan, byDebt);
-    } else {
-        currentRow.result = currentResult;
-    }
+    const Baseline baseline = CurrentBaseline(plan, n);
+    out.rows[kCurrentPlanRow] = BaselineRow(plan, baseline);
 
     // One copy of the plan and one schedule serve all eleven runs.
     auto work = std::make_unique<plan::TClientRec>(plan);
     auto schedule = std::make_unique<PayoffSchedule>();
-    ScheduleOptions options;
-    options.varExtraInUse = CheckVariable(plan);
     for (int method = 1; method < kComparisonRows; ++method) {
-        MethodOutcome& row = out.rows[static_cast<std::size_t>(method)];
-        work->PriorityMethod = static_cast<std::uint16_t>(method);
-        for (int d = 1; d <= n; ++d) {
-            work->Debts[At(d)].Priority = plan.Debts[At(d)].Priority;
-        }
-        SetPriorities(*work, n);
-        if (method == kUserSpecified) {
-            row.result = CheckPriorities(*work, n);
-            if (!row.result.ok()) {
-                continue;
-            }
-        }
-        row.result =
-            CalcDebtValues(*work, n, options, platform::LocaleInfo::englishUS(), *schedule);
-        if (!row.result.ok()) {
-            continue;
-        }
-        row.months = schedule->ScheduleMonths;
-        row.debtFree = CalendarOfScheduleMonth(plan.StartMonth, plan.StartYear, row.months);
-        const CurrentPlan current =
-            currentResult.ok() ? InPayoffOrder(byDebt, *schedule) : CurrentPlan{};
-        const ComparisonFigures figures = CalcComparisonFigures(*schedule, current);
-        row.totalInterest = 0.0;
-        for (int p = 1; p <= n; ++p) {
-            row.totalInterest += RoundToCents(figures.PropPlanInterest[At(p)]);
-        }
-        row.hasInterestSaved = currentResult.ok();
-        row.interestSaved = currentResult.ok() ? figures.TotalInterestSaved : 0.0;
+        out.rows[static_cast<std::size_t>(method)] =
+            MethodRow(plan, n, method, baseline, *work, *schedule);
     }
     return out;
+}
+
+MethodOutcome CompareMethod(const plan::TClientRec& plan, int numDebts, int method) {
+    const int n = std::clamp(numDebts, 0, plan::kMaxDebts);
+    MethodOutcome row;
+    row.method = method;
+    row.result = CheckComparable(plan, n);
+    if (!row.result.ok()) {
+        return row;
+    }
+    const Baseline baseline = CurrentBaseline(plan, n);
+    if (method < 1 || method >= kComparisonRows) {
+        return BaselineRow(plan, baseline);
+    }
+    auto work = std::make_unique<plan::TClientRec>(plan);
+    auto schedule = std::make_unique<PayoffSchedule>();
+    return MethodRow(plan, n, method, baseline, *work, *schedule);
 }
 
 }  // namespace calc

@@ -47,4 +47,8 @@ std::string_view ComparisonRowName(int row);
 // choice exactly as its report would.
 MethodComparison CompareMethods(const plan::TClientRec& plan, int numDebts);
 
+// One row of that comparison alone: the current plan for 0, else priority method `method`
+// (1..11). A plan that cannot be compared at all gives its failure in the row's result.
+MethodOutcome CompareMethod(const plan::TClientRec& plan, int numDebts, int method);
+
 }  // namespace calc

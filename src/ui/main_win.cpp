@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,7 @@
 #include "ui/key_filters.h"
 #include "ui/main_win_names.h"
 #include "ui/main_win_support.h"
+#include "ui/plan_status.h"
 
 namespace ui {
 
@@ -304,6 +307,33 @@ void TMainWin::buildControls() {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { priorityMethodChanged(); });
     connect(cmbxConMethod, &QComboBox::currentIndexChanged, this, [this] { CheckConFields(); });
     connect(cmbxExtraPmtSrc, &QComboBox::currentIndexChanged, this, [this] { EnableDisable(); });
+
+    // Below the designed controls: the plan's outcome, recomputed as the user edits.
+    lblPlanStatus = named(new QLabel(this), "lblPlanStatus");
+    lblPlanStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The window's fixed height is taken before the first text: keep a line's room.
+    lblPlanStatus->setMinimumHeight(lblPlanStatus->fontMetrics().height() + 4);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(lblPlanStatus, 1);
+    planStatusTimer_ = new QTimer(this);
+    planStatusTimer_->setSingleShot(true);
+    planStatusTimer_->setInterval(150);
+    connect(planStatusTimer_, &QTimer::timeout, this, [this] { updatePlanStatus(); });
+    for (QLineEdit* e : c->findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, this, [this] { planStatusChanged(); });
+    for (QComboBox* box : c->findChildren<QComboBox*>())
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { planStatusChanged(); });
+    connect(ckbxUseMinimumPayment, &QCheckBox::toggled, this, [this] { planStatusChanged(); });
+}
+
+void TMainWin::planStatusChanged() {
+    planStatusTimer_->start();
+}
+
+void TMainWin::updatePlanStatus() {
+    lblPlanStatus->setText(QString::fromStdString(
+        PlanStatusText(screenFields(), plan_.ActivePlan, plan_.NumDebts, services_.locale,
+                       config_->CurrencyStringScreenGrids)));
 }
 
 // ---------------------------------------------------------------- events

@@ -12,6 +12,7 @@
 
 #include "plan/plan_state.h"
 #include "ui/main_win_services.h"
+#include "ui/screen_reading.h"
 
 class QAction;
 class QCheckBox;
@@ -22,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolBar;
 
 namespace ui {
@@ -75,6 +77,9 @@ class TMainWin : public QMainWindow {
     void DoCalcSingle();
     void DoBudget(bool useResult);
     void DoVariablePmt();
+    // "Compare Priority Methods": a method taken over from it is shown and counts as an
+    // edit of the plan.
+    void DoCompareMethods();
     void btnBudgetClick();
     void mnuBudgetClick();
     // A click into the extra payment while its source is "Budget": the budget with its
@@ -144,7 +149,11 @@ class TMainWin : public QMainWindow {
     void sortBy(int key, bool descending);
     void reductionPlanChanged(int index);
     void priorityMethodChanged();
-    void showFieldError(const std::string& text, QWidget* field, const std::string& fieldName);
+    // The controls as they stand, for the checks.
+    ScreenFields screenFields() const;
+    // The status bar: recomputed shortly after the last edit.
+    void planStatusChanged();
+    void updatePlanStatus();
     bool keyAccepted(QObject* edit, char32_t key) const;
     bool consolidationOnScreen() const;
 
@@ -193,7 +202,9 @@ class TMainWin : public QMainWindow {
                 *btnRemoveAll = nullptr, *btnReports = nullptr, *btnCalc = nullptr;
     QAction *mnuAddDebt = nullptr, *mnuEditDebt = nullptr, *mnuDeleteDebt = nullptr,
             *mnuRemoveAllDebts = nullptr, *mnuHelp = nullptr, *mnuPrint = nullptr,
-            *mnuQuickStart = nullptr;
+            *mnuQuickStart = nullptr, *mnuCompareMethods = nullptr;
+    QLabel* lblPlanStatus = nullptr;
+    QTimer* planStatusTimer_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     // The bars as designed, for "Restore Toolbars".
     QByteArray designedLayout_;

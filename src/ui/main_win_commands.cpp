@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -122,6 +123,21 @@ void TMainWin::DoVariablePmt() {
     if (services_.variablePayment)
         services_.variablePayment(this, plan_);
     CheckVariable();
+}
+
+void TMainWin::DoCompareMethods() {
+    if (!PutScreenToClient() || !services_.compareMethods)
+        return;
+    const int method = services_.compareMethods(this, plan_);
+    if (method < 1)
+        return;
+    // The plan's method and its priorities changed: show them as choosing it here would.
+    {
+        const QSignalBlocker block(cmbxPriorityMethod);
+        cmbxPriorityMethod->setCurrentIndex(method - 1);
+    }
+    priorityMethodChanged();
+    planStatusChanged();
 }
 
 void TMainWin::mnuBackupClick() {

@@ -108,6 +108,9 @@ void TMainWin::buildMenus() {
     QAction* createReport =
         addItem(reports, "mnuCreateReport", "&Create Report...", "Create Report");
     on(createReport, &TMainWin::DoReports);
+    mnuCompareMethods = addItem(reports, "mnuCompareMethods", "Compare &Priority Methods...",
+                                "Compare Priority Methods");
+    on(mnuCompareMethods, &TMainWin::DoCompareMethods);
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -146,6 +149,7 @@ void TMainWin::buildMenus() {
         {budget, {"x-office-spreadsheet", QStyle::SP_FileDialogListView}},
         {calculate, {"accessories-calculator", QStyle::SP_BrowserReload}},
         {createReport, {"x-office-document", QStyle::SP_FileDialogContentsView}},
+        {mnuCompareMethods, {"view-sort-ascending", QStyle::SP_ArrowUp}},
     };
     for (const auto& [a, icon] : icons)
         a->setIcon(barIcon(*this, icon.first, icon.second));
@@ -157,7 +161,7 @@ void TMainWin::buildMenus() {
     for (QAction* a : {mnuAddDebt, mnuEditDebt, mnuDeleteDebt})
         toolbar_->addAction(a);
     toolbar_->addSeparator();
-    for (QAction* a : {budget, calculate, createReport})
+    for (QAction* a : {budget, calculate, createReport, mnuCompareMethods})
         toolbar_->addAction(a);
     // Toolbar buttons find their command by the action's name too.
     for (QAction* a : toolbar_->actions()) {

@@ -23,6 +23,7 @@ void NameMainWinControls(QWidget& window) {
                                         {"edtProvidedBy", "Provided By"},
                                         {"cmbxStartMonth", "Start Month"},
                                         {"edtStartYear", "Start Year"},
+                                        {"lblPlanStatus", "Plan Outcome"},
                                     });
 }
 

@@ -77,6 +77,10 @@ struct MainWinServices {
     std::function<void(QWidget* owner)> tempFooter;
     // A new plan was set up: the reports' temporary footer lines are cleared.
     std::function<void()> newPlanStarted;
+    // "Compare Priority Methods" for `plan.ActivePlan`, after the screen checks passed.
+    // Returns the priority method "Use This Method" set last (1..11; the plan's
+    // PriorityMethod and priorities are then changed), or 0.
+    std::function<int(QWidget* owner, plan::PlanState& plan)> compareMethods;
     // The what-if calculator ("Debt Manipulation") for debt `debtNumber` (1-based) of
     // `plan.ActivePlan`; it never changes the plan.
     std::function<void(QWidget* owner, const plan::PlanState& plan, int debtNumber)> whatIf;

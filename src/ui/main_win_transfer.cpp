@@ -21,6 +21,7 @@
 #include "ui/debt_sort.h"
 #include "ui/main_win.h"
 #include "ui/main_win_support.h"
+#include "ui/screen_reading.h"
 #include "ui/screen_values.h"
 
 namespace ui {
@@ -69,121 +70,50 @@ void TMainWin::PutClientToScreen() {
     ReloadDebtBox();
 }
 
-void TMainWin::showFieldError(const std::string& text, QWidget* field,
-                              const std::string& fieldName) {
-    platform::MessageBoxRequest r;
-    r.caption = "Error";
-    r.text = text;
-    r.icon = platform::MsgIcon::Warning;
-    r.owner = static_cast<QWidget*>(this);
-    services_.boxes->show(r);
-    if (field)
-        field->setFocus();
-    ErrorFieldName = fieldName;
+ScreenFields TMainWin::screenFields() const {
+    auto text = [](QLineEdit* e) { return e->text().toStdString(); };
+    ScreenFields f;
+    f.conMonthsInLoan = text(edtConMonthsInLoan);
+    f.timedMonths = text(edtTimedMonths);
+    f.conMonthlyPayment = text(edtConMonthlyPayment);
+    f.conNewRate = text(edtConNewRate);
+    f.conFee = text(edtConFee);
+    f.extraPayment = text(cxedtExtraPayment);
+    f.reportTitle = text(edtReportTitle);
+    f.providedFor = text(edtProvidedFor);
+    f.providedBy = text(edtProvidedBy);
+    f.startYear = text(edtStartYear);
+    f.reductionPlan = cmbxReductionPlan->currentIndex();
+    f.conMethod = cmbxConMethod->currentIndex();
+    f.extraPmtSrc = cmbxExtraPmtSrc->currentIndex();
+    f.priorityMethod = cmbxPriorityMethod->currentIndex();
+    f.conRateKind = cmbxConAPREff->currentIndex();
+    f.startMonth = cmbxStartMonth->currentIndex();
+    f.useMinimumPayment = ckbxUseMinimumPayment->isChecked();
+    return f;
 }
 
 bool TMainWin::PutScreenToClient() {
     ErrorFieldName.clear();
-    const platform::LocaleInfo& locale = services_.locale;
-    auto text = [](QLineEdit* e) { return e->text().toStdString(); };
-
-    // 1.-2. Months: an empty edit reads as "0".
-    if (edtConMonthsInLoan->text().isEmpty())
-        edtConMonthsInLoan->setText(QStringLiteral("0"));
-    const auto monthsInLoan = ReadMonths(text(edtConMonthsInLoan));
-    if (!monthsInLoan) {
-        showFieldError("Invalid Months In Loan specified. Please correct.", edtConMonthsInLoan,
-                       "Months In Loan");
-        return false;
+    // An empty months edit reads as "0" and shows it.
+    for (QLineEdit* months : {edtConMonthsInLoan, edtTimedMonths}) {
+        if (months->text().isEmpty())
+            months->setText(QStringLiteral("0"));
     }
-    conMonthsInLoan_ = *monthsInLoan;
-    if (edtTimedMonths->text().isEmpty())
-        edtTimedMonths->setText(QStringLiteral("0"));
-    const auto timedMonths = ReadMonths(text(edtTimedMonths));
-    if (!timedMonths) {
-        showFieldError("Invalid Months To Pay specified. Please correct.", edtTimedMonths,
-                       "Months To Pay");
-        return false;
-    }
-    timedMonths_ = *timedMonths;
-
-    // 3.-5. Amounts.
-    const auto payment = app::readSignedAmount(text(edtConMonthlyPayment), locale);
-    if (!payment) {
-        showFieldError("Invalid Monthly Payment specified. Please correct.", edtConMonthlyPayment,
-                       "Monthly Payment");
-        return false;
-    }
-    conMonthlyPayment_ = *payment;
-    const auto newRate = app::readSignedAmount(text(edtConNewRate), locale);
-    if (!newRate) {
-        showFieldError("Invalid New Interest Rate specified. Please correct.", edtConNewRate,
-                       "New Interest Rate");
-        return false;
-    }
-    conNewRate_ = *newRate;
-    const auto fee = app::readSignedAmount(text(edtConFee), locale);
-    if (!fee) {
-        showFieldError("Invalid Fee specified. Please correct.", edtConFee, "Fee");
-        return false;
-    }
-    conFee_ = *fee;
-
-    plan::TClientRec& p = plan_.ActivePlan;
-    const int reduction = cmbxReductionPlan->currentIndex();
-
-    // 6. Two debts with one priority cannot be scheduled.
-    if (reduction == 0) {
-        const calc::SharedPriority shared = calc::FindSharedPriority(p, plan_.NumDebts);
-        if (shared.first > 0) {
-            const plan::TDebtRec& a = p.Debts[shared.first - 1];
-            const plan::TDebtRec& b = p.Debts[shared.second - 1];
-            showFieldError("\"" + a.Name.text() + "\" and \"" + b.Name.text() +
-                               "\" both have the same Priority of " + std::to_string(a.Priority) +
-                               ".  You MUST correct this by changing one or the other.",
-                           lstbxDebt, "Priority");
-            return false;
-        }
-    }
-
-    // 7. The consolidation loan must be able to repay the debts.
-    if (reduction == 1 && plan_.NumDebts > 0) {
-        calc::ConsolidationFields fields;
-        fields.method = cmbxConMethod->currentIndex() + 1;
-        fields.payment = conMonthlyPayment_;
-        fields.newRate = conNewRate_;
-        fields.rateKind = cmbxConAPREff->currentIndex() + 1;
-        const calc::ConsolidationCheck check =
-            calc::CheckConsolidationFields(p, plan_.NumDebts, fields);
-        if (!check.ok) {
-            platform::showMessage(*services_.boxes, check.message);
-            if (auto* field = findChild<QWidget*>(qs(check.focusControl)))
-                field->setFocus();
-            ErrorFieldName = check.fieldName;
-            return false;
-        }
-    }
-
-    // 8. Store.
-    p.ReductionPlan = static_cast<std::uint16_t>(reduction + 1);
-    p.ReportTitle.setText(edtReportTitle->text().toStdString());
-    p.ProvidedFor.setText(edtProvidedFor->text().toStdString());
-    p.ProvidedBy.setText(edtProvidedBy->text().toStdString());
-    p.UseMinimumPayment = ckbxUseMinimumPayment->isChecked() ? 1 : 0;
-    p.ConMethod = static_cast<std::uint16_t>(cmbxConMethod->currentIndex() + 1);
-    const auto extra = app::readSignedAmount(text(cxedtExtraPayment), locale);
-    p.ExtraPayment = std::max(extra.value_or(0.0), 0.0);
-    p.ExtraPaymentSource = cmbxExtraPmtSrc->currentIndex();
-    p.PriorityMethod = static_cast<std::uint16_t>(cmbxPriorityMethod->currentIndex() + 1);
-    p.ConMonthsInLoan = static_cast<std::uint16_t>(conMonthsInLoan_);
-    p.ConFee = conFee_;
-    p.ConMonthlyPayment = conMonthlyPayment_;
-    p.ConNewRate = conNewRate_;
-    p.ConRateKind = static_cast<std::uint16_t>(cmbxConAPREff->currentIndex() + 1);
-    p.TimedMonths = timedMonths_;
-    p.StartMonth = static_cast<std::uint16_t>(cmbxStartMonth->currentIndex() + 1);
-    p.StartYear = static_cast<std::uint16_t>(ReadStartYear(text(edtStartYear)));
-    return true;
+    const ScreenReading read =
+        ReadScreen(screenFields(), plan_.ActivePlan, plan_.NumDebts, services_.locale);
+    conMonthsInLoan_ = read.conMonthsInLoan.value_or(conMonthsInLoan_);
+    timedMonths_ = read.timedMonths.value_or(timedMonths_);
+    conMonthlyPayment_ = read.conMonthlyPayment.value_or(conMonthlyPayment_);
+    conNewRate_ = read.conNewRate.value_or(conNewRate_);
+    conFee_ = read.conFee.value_or(conFee_);
+    if (read.ok)
+        return true;
+    platform::showMessage(*services_.boxes, read.message, static_cast<QWidget*>(this));
+    if (auto* field = findChild<QWidget*>(qs(read.focusControl)))
+        field->setFocus();
+    ErrorFieldName = read.fieldName;
+    return false;
 }
 
 void TMainWin::SetPriorities() {
@@ -228,6 +158,7 @@ void TMainWin::enableDebtCommands() {
     for (QAction* a : {mnuEditDebt, mnuDeleteDebt, mnuRemoveAllDebts})
         a->setEnabled(any);
     mnuPrint->setEnabled(state_.PrinterCount > 0);
+    planStatusChanged();
 }
 
 void TMainWin::AdjustDebtTitles() {
@@ -281,6 +212,7 @@ void TMainWin::EnableDisable() {
     pnlDebtReductionSchedule->setVisible(reduction == 0);
     pnlLoanConsolidation->setVisible(reduction == 1);
     pnlTimedDebtElimination->setVisible(reduction == 2);
+    mnuCompareMethods->setEnabled(reduction == 0);
     if (reduction == 1) {
         CheckConFields();
     } else if (reduction == 0) {

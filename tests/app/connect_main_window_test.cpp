@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,9 @@
 
 #include "../ui/main_win_fixture.h"
 #include "../ui/main_win_profile.h"
+#include "modal_dialogs.h"
+#include "ui/compare_methods/frm_compare_methods.h"
+#include "ui/compare_methods/interest_chart.h"
 #include "ui/forms/amount_grid.h"
 
 namespace {
@@ -164,6 +168,42 @@ TEST_F(ConnectMainWindowTest, CalcOpensTheWhatIfCalculatorForTheSelectedDebt) {
     EXPECT_EQ(name, QStringLiteral("Car"));
     EXPECT_EQ(months, QStringLiteral("11"));
     EXPECT_EQ(std::memcmp(&window.planState().ActivePlan, &plan, plan::kClientRecSize), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    window.close();
+}
+
+// "Compare Priority Methods" opens from the Reports menu with its bars in the configured
+// graph colours; closing it leaves the plan unchanged.
+TEST_F(ConnectMainWindowTest, CompareMethodsDrawsInTheConfiguredGraphColours) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    config().CurrentPlanColor = 0x0000FF;   // red (0x00BBGGRR)
+    config().ProposedPlanColor = 0x00FF00;  // green
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    const plan::TClientRec plan =
+        ui_testing::planWith({{.name = "Visa"}, {.name = "Car", .balance = 1000, .current = 100}});
+    window.planState().ActivePlan = plan;
+    window.planState().SavedPlan = plan;
+    window.planState().NumDebts = 2;
+    window.PutClientToScreen();
+    window.EnableDisable();
+
+    QString caption;
+    std::vector<ui::InterestChart::Bar> bars;
+    testing_support::whenModalShows<ui::TfrmCompareMethods>([&](ui::TfrmCompareMethods& d) {
+        caption = d.windowTitle();
+        bars = d.findChild<ui::InterestChart*>(QStringLiteral("chartInterest"))->bars();
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    window.findChild<QAction*>(QStringLiteral("mnuCompareMethods"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Compare Priority Methods"));
+    ASSERT_EQ(bars.size(), 12u);
+    EXPECT_EQ(bars[0].color, QColor(Qt::red));
+    for (std::size_t i = 1; i < bars.size(); ++i)
+        EXPECT_EQ(bars[i].color, QColor(Qt::green)) << i;
+    EXPECT_FALSE(window.planState().ChangedData());
     EXPECT_TRUE(boxes.shown().empty());
     window.close();
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "calc/comparison_figures.h"
 #include "calc/priorities.h"
@@ -199,6 +201,49 @@ TEST(CompareMethods, PlansThatCannotBeComparedAtAll) {
     EXPECT_EQ(calc::CompareMethods(*rec, 3).result.kind, CalcErrorKind::InvalidPlan);
     rec->ReductionPlan = 2;
     EXPECT_EQ(calc::CompareMethods(*rec, 3).result.kind, CalcErrorKind::InvalidPlan);
+}
+
+}  // namespace
+
+namespace {
+
+void ExpectSameRow(const calc::MethodOutcome& one, const calc::MethodOutcome& all) {
+    EXPECT_EQ(one.method, all.method);
+    EXPECT_EQ(one.result.kind, all.result.kind);
+    EXPECT_EQ(one.result.message, all.result.message);
+    EXPECT_EQ(one.months, all.months);
+    EXPECT_EQ(one.debtFree.month, all.debtFree.month);
+    EXPECT_EQ(one.debtFree.year, all.debtFree.year);
+    EXPECT_EQ(one.totalInterest, all.totalInterest);
+    EXPECT_EQ(one.hasInterestSaved, all.hasInterestSaved);
+    EXPECT_EQ(one.interestSaved, all.interestSaved);
+}
+
+// One row computed alone is bit for bit the row of the whole comparison, also where the
+// row or the current plan fails.
+TEST(CompareMethods, OneRowAloneEqualsItsRowInTheComparison) {
+    std::vector<std::unique_ptr<plan::TClientRec>> plans;
+    plans.push_back(ThreeDebts());
+    plans.push_back(ThreeDebts());
+    plans.back()->Debts[2].Priority = 1;  // "User Specified" fails
+    plans.push_back(ThreeDebts());
+    plans.back()->Debts[2].CurrentPayment = 2;  // the current plan never repays
+    plans.back()->Debts[2].MinPayment = 2;
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const calc::MethodComparison all = calc::CompareMethods(*plans[p], 3);
+        for (int method = 0; method < calc::kComparisonRows; ++method) {
+            SCOPED_TRACE("plan " + std::to_string(p) + " method " + std::to_string(method));
+            ExpectSameRow(calc::CompareMethod(*plans[p], 3, method),
+                          all.rows[static_cast<std::size_t>(method)]);
+        }
+    }
+    // A plan that cannot be compared gives its failure in the row.
+    auto timed = ThreeDebts();
+    timed->ReductionPlan = 3;
+    EXPECT_EQ(calc::CompareMethod(*timed, 3, calc::kHighestRateFirst).result.kind,
+              CalcErrorKind::InvalidPlan);
+    EXPECT_EQ(calc::CompareMethod(*timed, 0, calc::kHighestRateFirst).result.kind,
+              CalcErrorKind::NoDebts);
 }
 
 }  // namespace

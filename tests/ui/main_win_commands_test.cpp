@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,7 +14,9 @@
 
 #include "app/common/quick_start.h"
 #include "main_win_fixture.h"
+#include "modal_dialogs.h"
 #include "platform/program_launcher.h"
+#include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/forms/menu_appearance.h"
 
 namespace ui_testing {
@@ -44,6 +48,12 @@ class MainWinCommandsTest : public MainWinTest {
     void expectScreenError() {
         boxes.expect("Error", "Invalid Months In Loan specified. Please correct.",
                      MsgIcon::Warning);
+    }
+    // The status bar once it has caught up with the edits.
+    void expectStatus(const std::string& expected) {
+        QLabel* status = find<QLabel>("lblPlanStatus");
+        (void)QTest::qWaitFor([&] { return status->text().toStdString() == expected; });
+        EXPECT_EQ(status->text().toStdString(), expected);
     }
     void changeReportTitle() {
         find<QLineEdit>("edtReportTitle")->setText(QStringLiteral("Changed"));
@@ -77,7 +87,8 @@ TEST_F(MainWinCommandsTest, MenusAndToolbarHoldEveryItemInItsPlace) {
          {"&Add Debt...", "&Edit Debt...", "&Delete Debt...", "&Remove All Debts...", "Re-&Order",
           "|", "&Calculate..."}},
         {"&Options", {"Set P&assword...", "Configure &Bug Reporter...", "&Preferences..."}},
-        {"&Reports", {"Temporary &Footer...", "&Create Report..."}},
+        {"&Reports",
+         {"Temporary &Footer...", "&Create Report...", "Compare &Priority Methods..."}},
         {"&Tools", {"Restore &Toolbars", "Restore Program &Defaults", "Enter &Budget..."}},
         {"&Help",
          {"Zelvane &Help...\tF1", "&Quick Start Guide...", "|", "Home &Page...",
@@ -99,7 +110,8 @@ TEST_F(MainWinCommandsTest, MenusAndToolbarHoldEveryItemInItsPlace) {
         tips.push_back(a->isSeparator() ? "|" : a->toolTip().toStdString());
     EXPECT_EQ(tips, (std::vector<std::string>{"New Debt Plan", "Open Plan", "Save", "Print", "|",
                                               "Add a Debt", "Edit a Debt", "Delete a Debt", "|",
-                                              "Enter Budget", "Calculate", "Create Report"}));
+                                              "Enter Budget", "Calculate", "Create Report",
+                                              "Compare Priority Methods"}));
     EXPECT_FALSE(find<QToolBar>("MainToolbar")->isMovable());
 }
 
@@ -253,6 +265,103 @@ TEST_F(MainWinCommandsTest, DeleteFromTheToolbarMovesTheThirdDebtUp) {
     EXPECT_EQ(debtNames(), (std::vector<std::string>{"One", "Three"}));
     EXPECT_EQ(find<QListWidget>("lstbxDebt")->currentRow(), 1);
     EXPECT_EQ(boxes.shown().back().defaultButton, std::optional<MsgAnswer>(MsgAnswer::No));
+}
+
+// Three debts and 200.00 extra from January 2027: "Highest Rate First" pays 20.52 of
+// interest, "Smallest Debt First" 24.73; paying each debt as now costs 90.26.
+plan::TClientRec threeDebts(int priorityMethod) {
+    plan::TClientRec p = planWith({{"Card", 400, 30, false, 30, 24, 1, 1},
+                                   {"Store", 150, 25, false, 25, 0, 1, 3},
+                                   {"Loan", 600, 50, false, 50, 6, 1, 2}},
+                                  1, priorityMethod);
+    p.StartMonth = 1;
+    p.StartYear = 2027;
+    p.ExtraPayment = 200;
+    return p;
+}
+
+TEST_F(MainWinCommandsTest, CompareMethodsSetsThePlansMethodAsAnEdit) {
+    int calls = 0;
+    start([&](ui::MainWinServices& s) {
+        s.compareMethods = [&](QWidget* owner, plan::PlanState& plan) {
+            ++calls;
+            ui::CompareMethodsServices services;
+            services.boxes = &boxes;
+            services.locale = locale;
+            return ui::runCompareMethods(owner, plan, services);
+        };
+    });
+    // Offered for a debt reduction schedule only, from the menu and the toolbar alike.
+    for (const int reduction : {2, 3, 1}) {
+        show(threeDebts(1));
+        find<QComboBox>("cmbxReductionPlan")->setCurrentIndex(reduction - 1);
+        EXPECT_EQ(action("mnuCompareMethods")->isEnabled(), reduction == 1) << reduction;
+        EXPECT_EQ(toolButton("mnuCompareMethods")->isEnabled(), reduction == 1) << reduction;
+    }
+    show(threeDebts(1));
+    EXPECT_FALSE(window->planState().ChangedData());
+
+    // A screen error stops it before the window.
+    setScreenError();
+    expectScreenError();
+    action("mnuCompareMethods")->trigger();
+    EXPECT_EQ(calls, 0);
+    find<QLineEdit>("edtConMonthsInLoan")->setText(QStringLiteral("0"));
+
+    // "Smallest Debt First" (row 2 of the table as it opens) is taken over.
+    testing_support::whenModalShows<ui::TfrmCompareMethods>([](ui::TfrmCompareMethods& d) {
+        d.findChild<QTableView*>(QStringLiteral("gridMethods"))->selectRow(2);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnUseMethod")),
+                          Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    QTest::mouseClick(toolButton("mnuCompareMethods"), Qt::LeftButton);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(find<QComboBox>("cmbxPriorityMethod")->currentText().toStdString(),
+              "Smallest Debt First");
+    EXPECT_EQ(+window->planState().ActivePlan.PriorityMethod, 2);
+    EXPECT_TRUE(window->planState().ChangedData());
+    expectStatus("Debt-free Apr 2027 (4 months)   Total interest $24.73   "
+                                "Interest saved $65.53");
+
+    // Closed without using a method: nothing changes.
+    show(threeDebts(1));
+    testing_support::whenModalShows<ui::TfrmCompareMethods>([](ui::TfrmCompareMethods& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    action("mnuCompareMethods")->trigger();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(+window->planState().ActivePlan.PriorityMethod, 1);
+    EXPECT_FALSE(window->planState().ChangedData());
+}
+
+TEST_F(MainWinCommandsTest, StatusBarFollowsTheScreenBelowTheDesignedControls) {
+    start();
+    // Below the client area, inside the window's fixed size.
+    const QStatusBar* bar = window->statusBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->geometry().top(), find<QWidget>("client")->geometry().bottom());
+    EXPECT_LE(bar->geometry().bottom(), window->height() - 1);
+
+    expectStatus("No debts entered");
+    show(threeDebts(1));
+    expectStatus("Debt-free Apr 2027 (4 months)   Total interest $20.52   "
+                                "Interest saved $69.74");
+
+    // Typed edits count before they reach the plan; the plan itself stays as it was.
+    QLineEdit* year = find<QLineEdit>("edtStartYear");
+    year->setFocus();
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2030"));
+    expectStatus("Debt-free Apr 2030 (4 months)   Total interest $20.52   "
+                                "Interest saved $69.74");
+    EXPECT_EQ(window->planState().ActivePlan.StartYear, 2027);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // A value the checks would refuse is named, without a box.
+    find<QLineEdit>("edtConFee")->setText(QStringLiteral("1.2.3"));
+    expectStatus("Fee is not valid");
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(MainWinCommandsTest, CalculateNeedsASelectedDebt) {
