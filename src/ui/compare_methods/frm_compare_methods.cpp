@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cassert>
 
 #include "app/widgets/qt_button_row.h"
@@ -119,7 +121,21 @@ void TfrmCompareMethods::showEvent(QShowEvent* event) {
     shown_ = true;
     if (services_.applyScreenFonts)
         services_.applyScreenFonts(*this);
+    FitTableWidth();
     gridMethods_->setFocus();
+}
+
+// The screen fonts can make the cells wider than the designed size; the window then grows so
+// that no column (the "Best" one last of all) is cut.
+void TfrmCompareMethods::FitTableWidth() {
+    QHeaderView* header = gridMethods_->horizontalHeader();
+    header->setStretchLastSection(false);
+    gridMethods_->resizeColumnsToContents();
+    gridMethods_->setMinimumWidth(header->length() + 2 * gridMethods_->frameWidth() +
+                                  gridMethods_->verticalScrollBar()->sizeHint().width());
+    header->setStretchLastSection(true);
+    if (width() < minimumSizeHint().width())
+        resize(minimumSizeHint().width(), height());
 }
 
 void TfrmCompareMethods::ShowPlanMethod() {
@@ -163,7 +179,8 @@ void TfrmCompareMethods::keyPressEvent(QKeyEvent* event) {
 
 int runCompareMethods(QWidget* owner, plan::PlanState& state,
                       const CompareMethodsServices& services) {
-    const calc::MethodComparison comparison = calc::CompareMethods(state.ActivePlan, state.NumDebts);
+    const calc::MethodComparison comparison =
+        calc::CompareMethods(state.ActivePlan, state.NumDebts);
     if (!comparison.result.ok()) {
         platform::showOk(*services.boxes, "Error", comparison.result.message,
                          platform::MsgIcon::Warning, owner);

@@ -41,6 +41,7 @@ class TfrmCompareMethods : public QDialog {
 
   private:
     void ShowPlanMethod();
+    void FitTableWidth();
     void SelectionChanged();
     int SelectedRow() const;  // the comparison row of the selected table row, or -1
 
