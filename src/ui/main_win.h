@@ -67,7 +67,9 @@ class TMainWin : public QMainWindow {
     void DoEdit();
     void DoDelete();
     void DoClear();
-    bool DoSave();
+    // Saves the plan (Save As for one never stored); true also after a reported failed
+    // write. `written` says whether the plan really reached the file.
+    bool DoSave(bool* written = nullptr);
     void DoNew();
     void DoOpen();
     bool DoSaveAs();
@@ -83,6 +85,8 @@ class TMainWin : public QMainWindow {
     void mnuBackupClick();
     void mnuRestoreClick();
     void mnuPasswordClick();
+    // Saves the plan, then writes `password` into every record and reloads the plan.
+    void UpdateAllClients(const std::string& password);
     void mnuConfigureBugReporterClick();
     void mnuOptionsPrefsClick();
     void mnuTempFooterClick();
@@ -137,6 +141,10 @@ class TMainWin : public QMainWindow {
     void openSitePage(const std::string& page);
     void layoutAtFirstShowing();
     void loadLastPlan();
+    // The start-up password prompt; true when there is none or the password was right.
+    bool passwordAccepted();
+    // Ends the program at the password prompt, storing nothing.
+    void endAtPasswordPrompt();
     void setPlanTitle();
     void enableDebtCommands();
     void sortBy(int key, bool descending);

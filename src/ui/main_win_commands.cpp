@@ -134,10 +134,6 @@ void TMainWin::mnuRestoreClick() {
         services_.restoreBackup(this);
 }
 
-void TMainWin::mnuPasswordClick() {
-    if (services_.password)
-        services_.password(this);
-}
 
 void TMainWin::mnuConfigureBugReporterClick() {
     if (services_.bugReporter)
