@@ -169,8 +169,9 @@ bool TMainWin::passwordAccepted() {
 
 void TMainWin::endAtPasswordPrompt() {
     // Nothing of this run is stored: no settings, no window position, no backup.
+    // The window closes as soon as the event loop runs, which ends the program; closing a
+    // hidden window would not.
     ShutdownDone = true;
-    hide();
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
