@@ -3,7 +3,7 @@
 // the new password into every plan of the file.
 
 #include <QApplication>
-#include <QDirIterator>
+#include <QTimer>
 #include <map>
 
 #include "main_win_fixture.h"
@@ -83,7 +83,8 @@ class MainWinPasswordTest : public MainWinTest {
         return passwords;
     }
     // Starts a run whose start-up prompt answers `answer` and records what it was asked.
-    void startWithPrompt(bool answer) {
+    // With `runEventLoop` the program's event loop runs until it ends.
+    void startWithPrompt(bool answer, bool runEventLoop = false) {
         asked.reset();
         startSession([&](app::SessionServices& s) { s.locale = locale; });
         before = snapshot(home.root());
@@ -95,6 +96,10 @@ class MainWinPasswordTest : public MainWinTest {
         };
         window = std::make_unique<ui::TMainWin>(std::move(s));
         window->show();
+        if (runEventLoop) {
+            QApplication::exec();
+            return;
+        }
         QApplication::processEvents();
         QApplication::processEvents();
     }
@@ -149,7 +154,18 @@ TEST_F(MainWinPasswordTest, AFailedPromptEndsTheRunStoringNothing) {
     window->close();
     window.reset();
 
-    startWithPrompt(false);
+    // The failed prompt ends the program's event loop by itself; the guard only keeps a
+    // broken build from hanging here.
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&guardFired] {
+        guardFired = true;
+        QApplication::quit();
+    });
+    guard.start(20000);
+    startWithPrompt(false, /*runEventLoop=*/true);
+    EXPECT_FALSE(guardFired);
     EXPECT_EQ(asked, std::optional<std::string>("Secret"));
     EXPECT_FALSE(window->isVisible());
     // The data file, the settings, the window position and the backups are all as they were.
