@@ -32,9 +32,10 @@ ui/extra_payments    qt   platform platform/qt app/common plan calc settings app
 ui/what_if           qt   platform platform/qt app/common plan calc settings reports/engine reports/render app/widgets app/help ui/forms
 ui/compare_methods   qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/backup            qt   platform platform/qt app/common plan app/widgets
+ui/password          qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/compare_methods
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render
-app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup
+app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup ui/password
 uninstall            qt   platform platform/qt
 TABLE
 )

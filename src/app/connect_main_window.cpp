@@ -11,6 +11,8 @@
 #include "ui/extra_payments/run_extra_payments.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
+#include "ui/password/frm_password.h"
+#include "ui/password/frm_password_prompt.h"
 #include "ui/what_if/frm_what_if.h"
 #include "ui/what_if/run_what_if.h"
 
@@ -29,6 +31,18 @@ Services dialogServices(ProgramSession& session, HelpViewer& help) {
     services.showHelp = [show = help.function()](const QString& topic) {
         show(topic.toStdString());
     };
+    return services;
+}
+
+ui::PasswordServices passwordServices(ProgramSession& session, HelpViewer& help) {
+    ui::PasswordServices services;
+    services.boxes = &session.boxes();
+    services.displayName = session.state().DisplayName;
+    services.buttonAlignment = session.config().ButtonAlignment;
+    services.applyScreenFonts = [&config = session.config()](QWidget& form) {
+        ApplyScreenFonts(&form, config);
+    };
+    services.showHelp = help.function();
     return services;
 }
 
@@ -97,6 +111,12 @@ ui::MainWinServices MainWindowConnections::services() {
         services.displayName = session.state().DisplayName;
         return ui::runSaveAs(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
                              services);
+    };
+    window.password = [&session, &help](QWidget* owner, const std::string& current) {
+        return ui::runChangePassword(owner, current, passwordServices(session, help));
+    };
+    window.passwordPrompt = [&session, &help](QWidget* owner, const std::string& expected) {
+        return ui::runPasswordPrompt(owner, expected, passwordServices(session, help));
     };
 
     window.tempFooter = [&reports](QWidget* owner) {

@@ -69,7 +69,9 @@ class TMainWin : public QMainWindow {
     void DoEdit();
     void DoDelete();
     void DoClear();
-    bool DoSave();
+    // Saves the plan (Save As for one never stored); true also after a reported failed
+    // write. `written` says whether the plan really reached the file.
+    bool DoSave(bool* written = nullptr);
     void DoNew();
     void DoOpen();
     bool DoSaveAs();
@@ -88,6 +90,8 @@ class TMainWin : public QMainWindow {
     void mnuBackupClick();
     void mnuRestoreClick();
     void mnuPasswordClick();
+    // Saves the plan, then writes `password` into every record and reloads the plan.
+    void UpdateAllClients(const std::string& password);
     void mnuConfigureBugReporterClick();
     void mnuOptionsPrefsClick();
     void mnuTempFooterClick();
@@ -144,6 +148,10 @@ class TMainWin : public QMainWindow {
     void loadLastPlan();
     // After a restore: the plan of "Last Index" from the restored file, or a new plan.
     void reloadAfterRestore();
+    // The start-up password prompt; true when there is none or the password was right.
+    bool passwordAccepted();
+    // Ends the program at the password prompt, storing nothing.
+    void endAtPasswordPrompt();
     void setPlanTitle();
     void enableDebtCommands();
     void sortBy(int key, bool descending);

@@ -173,10 +173,6 @@ void TMainWin::reloadAfterRestore() {
     ChangeReduction();
 }
 
-void TMainWin::mnuPasswordClick() {
-    if (services_.password)
-        services_.password(this);
-}
 
 void TMainWin::mnuConfigureBugReporterClick() {
     if (services_.bugReporter)

@@ -90,8 +90,12 @@ struct MainWinServices {
         budget;
     // The variable extra payments of `plan.ActivePlan`.
     std::function<void(QWidget* owner, plan::PlanState& plan)> variablePayment;
-    // The plan's password.
-    std::function<void(QWidget* owner)> password;
+    // "Change Password" over `owner` with the password in force (Windows-1252 bytes): the
+    // new password when it closed with OK after its checks (empty removes the protection).
+    std::function<std::optional<std::string>(QWidget* owner, const std::string& current)>
+        password;
+    // The password prompt at start: true when `expected` was typed. Empty: no prompt.
+    std::function<bool(QWidget* owner, const std::string& expected)> passwordPrompt;
     // The preferences dialog; the window reloads its settings afterwards.
     std::function<void(QWidget* owner)> preferences;
     // The about box.

@@ -27,7 +27,7 @@
 #include "ui/main_win.h"
 #include "ui/main_win_support.h"
 #include "ui/new_plan_defaults.h"
-#include "ui/plan_password_lookup.h"
+#include "plan/plan_password.h"
 
 namespace ui {
 
@@ -116,7 +116,11 @@ void TMainWin::FormShow() {
     // 15. The plan of the last run.
     loadLastPlan();
 
-    // 16. The password prompt comes with the plan password's own work.
+    // 16. The password prompt: a wrong password or Cancel ends the program at once.
+    if (!passwordAccepted()) {
+        endAtPasswordPrompt();
+        return;
+    }
 
     // 17. Toolbar layout, discarded first when a newer version ran last.
     settings::ToolbarLayoutStore layouts(*config_);
@@ -131,10 +135,8 @@ void TMainWin::FormShow() {
 }
 
 void TMainWin::loadLastPlan() {
-    if (config_->LastIndex < 0) {
-        plan_.PlanPassword = FirstPlanPassword(state_.DataFilePath);
+    if (config_->LastIndex < 0)
         return;
-    }
     try {
         plan_.PlanIndex = config_->LastIndex;
         const plan::LoadResult result =
@@ -148,6 +150,29 @@ void TMainWin::loadLastPlan() {
     } catch (const std::exception&) {
         config_->LastIndex = 0;
     }
+}
+
+bool TMainWin::passwordAccepted() {
+    // Any plan of the file with a password guards the program, also when the plan loaded
+    // (or none) has none: a plan imported without one must not open the others.
+    if (plan_.PlanPassword.empty()) {
+        const plan::StoreResult<std::string> found =
+            plan::FirstPlanPassword(state_.DataFilePath, state_.DisplayName);
+        if (!found.ok())
+            platform::showMessage(*services_.boxes, *found.failure, this);
+        plan_.PlanPassword = found.value;
+    }
+    if (plan_.PlanPassword.empty() || !services_.passwordPrompt)
+        return true;
+    return services_.passwordPrompt(this, plan_.PlanPassword);
+}
+
+void TMainWin::endAtPasswordPrompt() {
+    // Nothing of this run is stored: no settings, no window position, no backup.
+    // The window closes as soon as the event loop runs, which ends the program; closing a
+    // hidden window would not.
+    ShutdownDone = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TMainWin::setPlanTitle() {

@@ -298,21 +298,27 @@ bool TMainWin::FormCloseQuery() {
                          static_cast<QWidget*>(this)) == platform::MsgAnswer::Yes;
 }
 
-bool TMainWin::DoSave() {
+bool TMainWin::DoSave(bool* written) {
     bool saved = false;
+    if (written)
+        *written = false;
     if (!plan_.ActivePlan.PlanName.bytes().empty() && plan_.PlanIndex != -1) {
         if (!PutScreenToClient())
             return false;
         // A failed write is reported and still counts as done.
-        const plan::StoreResult<> written =
+        const plan::StoreResult<> stored =
             plan::PlanFileStore(state_.DataFilePath).SaveAClient(plan_, false, state_.DisplayName);
-        if (written.ok())
+        if (stored.ok())
             setPlanTitle();
         else
-            platform::showMessage(*services_.boxes, *written.failure, static_cast<QWidget*>(this));
+            platform::showMessage(*services_.boxes, *stored.failure, static_cast<QWidget*>(this));
         saved = true;
+        if (written)
+            *written = stored.ok();
     } else {
         saved = DoSaveAs();
+        if (written)
+            *written = saved;
     }
     if (saved && config_->BackupOnSave)
         requestBackup();
