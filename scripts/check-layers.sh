@@ -23,12 +23,13 @@ reports/render       qt   platform platform/qt app/common reports/engine app/wid
 reports/preview      qt   platform platform/qt app/common settings reports/engine reports/render app/widgets app/help
 reports/status       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview app/widgets app/help
 reports/config       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status app/widgets app/help
+reports/select       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status app/widgets app/help reports/config
 ui/forms             qt   platform platform/qt app/common plan calc settings app/widgets app/help
 ui/debt_entry        qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/open_save         qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render
-app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save
+app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save
 uninstall            qt   platform platform/qt
 TABLE
 )

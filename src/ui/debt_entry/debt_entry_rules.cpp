@@ -27,16 +27,6 @@ bool NumericOnly(const std::string& key, const std::string& currentText, EntryFi
     return key == "%" && kind == EntryField::MinPay;
 }
 
-std::string TrimText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
                                  bool dropParentheses) {
     std::string s = app::StripMoneyText(TrimText(text), locale);
@@ -53,21 +43,6 @@ std::optional<double> ReadAmount(const std::string& text, const platform::Locale
     } catch (const app::ConversionError&) {
         return std::nullopt;
     }
-}
-
-std::optional<int> ReadWholeNumber(const std::string& text) {
-    const std::string s = TrimText(text);
-    if (s.empty() || s.size() > 9)
-        return std::nullopt;
-    std::size_t i = 0;
-    if (s[0] == '+' || s[0] == '-')
-        i = 1;
-    if (i == s.size())
-        return std::nullopt;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9')
-            return std::nullopt;
-    return std::stoi(s);
 }
 
 double YearlyEquivalentRate(double rate, int rateKind) {

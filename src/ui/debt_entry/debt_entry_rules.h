@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/locale_numbers.h"
 #include "platform/locale_info.h"
 
 namespace ui {
@@ -21,8 +22,7 @@ enum class EntryField { MinPay, Amount, Rate, WholeNumber };
 bool NumericOnly(const std::string& key, const std::string& currentText, EntryField kind,
                  const platform::LocaleInfo& locale);
 
-// Blanks and control characters removed at both ends.
-std::string TrimText(const std::string& text);
+using app::TrimText;
 
 // An amount as the checks read it: trimmed, thousands separators and the currency symbol
 // removed (and "(" ")" when `dropParentheses`), an empty text as 0. Nothing when the text
@@ -30,8 +30,7 @@ std::string TrimText(const std::string& text);
 std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
                                  bool dropParentheses = false);
 
-// A whole number, trimmed; nothing when the text is anything else.
-std::optional<int> ReadWholeNumber(const std::string& text);
+using app::ReadWholeNumber;
 
 // The yearly rate a quoted rate amounts to, for the small-rate warning.
 double YearlyEquivalentRate(double rate, int rateKind);
