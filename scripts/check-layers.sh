@@ -14,9 +14,10 @@ platform/qt          qt   platform
 app/common           std  platform
 plan                 std  platform app/common
 calc                 std  platform app/common plan
-settings             std  platform app/common plan
+settings/report_fonts std -
+settings             std  platform app/common plan settings/report_fonts
 reports/engine       std  platform app/common
-reports/generate     std  platform app/common plan calc settings reports/engine
+reports/generate     std  platform app/common plan calc settings/report_fonts reports/engine
 app/widgets          qt   platform platform/qt app/common plan calc settings
 app/help             qt   platform platform/qt app/common app/widgets
 reports/render       qt   platform platform/qt app/common reports/engine app/widgets

@@ -12,18 +12,10 @@
 #include "plan/new_plan.h"
 #include "plan/plan_file_io.h"
 #include "plan/plan_file_store.h"
-#include "platform/message_boxes.h"
 
 namespace {
 
 constexpr int kPlans = 10'000;
-
-class SilentBoxes final : public platform::MessageBoxes {
-  public:
-    platform::MsgAnswer show(const platform::MessageBoxRequest&) override {
-        return platform::MsgAnswer::Ok;
-    }
-};
 
 // A data file of 10,000 plans in a temporary folder, made once for all benchmarks.
 class LargeDataFile {
@@ -59,7 +51,7 @@ const LargeDataFile& dataFile() {
 void BM_ListPlans(benchmark::State& state) {
     const plan::PlanFileStore store(dataFile().path());
     for (auto _ : state) {
-        auto list = store.LoadInClients();
+        auto list = store.LoadInClients().value;
         benchmark::DoNotOptimize(list.data());
         if (list.size() != kPlans)
             state.SkipWithError("wrong number of plans");
@@ -82,12 +74,11 @@ BENCHMARK(BM_LoadOnePlan)->Unit(benchmark::kMicrosecond);
 
 void BM_SavePlanInPlace(benchmark::State& state) {
     const plan::PlanFileStore store(dataFile().path());
-    SilentBoxes boxes;
     plan::PlanState plans;
     store.GetTheClient(5000, plans);
     plans.PlanIndex = 5000;
     for (auto _ : state) {
-        if (!store.SaveAClient(plans, false, boxes, nullptr, "Zelvane")) {
+        if (!store.SaveAClient(plans, false, "Zelvane").ok()) {
             state.SkipWithError("save failed");
         }
     }

@@ -14,12 +14,12 @@ namespace {
 
 // What both plan dialogs take from the configuration.
 template <class Services>
-Services dialogServices(ui::TMainWin& window, platform::MessageBoxes& boxes, HelpViewer& help) {
+Services dialogServices(ProgramSession& session, HelpViewer& help) {
     Services services;
-    services.boxes = &boxes;
-    services.buttonAlignment = window.config().ButtonAlignment;
-    services.applyScreenFonts = [&window](QWidget& form) {
-        ApplyScreenFonts(&form, window.config());
+    services.boxes = &session.boxes();
+    services.buttonAlignment = session.config().ButtonAlignment;
+    services.applyScreenFonts = [&config = session.config()](QWidget& form) {
+        ApplyScreenFonts(&form, config);
     };
     services.showHelp = [show = help.function()](const QString& topic) {
         show(topic.toStdString());
@@ -27,66 +27,80 @@ Services dialogServices(ui::TMainWin& window, platform::MessageBoxes& boxes, Hel
     return services;
 }
 
-// What the report windows share for one program run, owned by the main window.
-class ReportContext final : public QObject {
-  public:
-    ReportContext(ui::TMainWin& window, const ProcessState& state, HelpViewer& help)
-        : QObject(&window), services(window.config(), state.DisplayName, help.function()) {
-        setObjectName(QStringLiteral("reportContext"));
-    }
+ui::QtPlanFileDialogs& desktopFileDialogs() {
+    static ui::QtPlanFileDialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace
+
+// What the report windows share for one program run.
+struct MainWindowConnections::ReportContext {
+    ReportContext(ProgramSession& session, HelpViewer& help)
+        : services(session.config(), session.state().DisplayName, help.function()) {}
     reports::TempFooter footer;
     ProgramReportWindowServices services;
     reports::PrintSettings printSettings;
 };
 
-}  // namespace
+MainWindowConnections::MainWindowConnections(ProgramSession& session, HelpViewer& help,
+                                             ui::PlanFileDialogs* fileDialogs)
+    : session_(session),
+      help_(help),
+      fileDialogs_(fileDialogs ? fileDialogs : &desktopFileDialogs()),
+      reports_(std::make_unique<ReportContext>(session, help)) {}
 
-reports::TempFooter* TempFooterOf(ui::TMainWin& window) {
-    auto* context = window.findChild<ReportContext*>(QStringLiteral("reportContext"),
-                                                     Qt::FindDirectChildrenOnly);
-    return context ? &context->footer : nullptr;
+MainWindowConnections::~MainWindowConnections() = default;
+
+reports::TempFooter& MainWindowConnections::tempFooter() {
+    return reports_->footer;
 }
 
-void ConnectMainWindow(ui::TMainWin& window, platform::MessageBoxes& boxes,
-                       const ProcessState& state, HelpViewer& help,
-                       ui::PlanFileDialogs* fileDialogs) {
+ui::MainWinServices MainWindowConnections::services() {
+    ui::MainWinServices window = session_.windowServices();
+    ProgramSession& session = session_;
+    HelpViewer& help = help_;
+    ReportContext& reports = *reports_;
     window.showHelp = help.function();
-    window.debtEntry = [&window, &boxes, &state, &help](QWidget* owner, plan::PlanState& plan,
-                                                        int debtEntryMode) {
+    window.debtEntry = [&session, &help](QWidget* owner, plan::PlanState& plan, int debtEntryMode,
+                                         const std::function<void()>& debtsChanged) {
         const ui::DebtEntryServices services =
-            ui::debtEntryServicesFrom(window.config(), boxes, state.DisplayName, help.function(),
-                                      [&window] { window.ReloadDebtBox(); });
+            ui::debtEntryServicesFrom(session.config(), session.boxes(),
+                                      session.state().DisplayName, help.function(), debtsChanged);
         // The form takes 0 for a new debt, else the number of the debt to edit.
         return ui::runDebtEntry(owner, plan, debtEntryMode == 1 ? 0 : plan.CurrentDebt, services);
     };
-
-    static ui::QtPlanFileDialogs desktopFileDialogs;
-    ui::PlanFileDialogs* chooser = fileDialogs ? fileDialogs : &desktopFileDialogs;
-    window.openPlan = [&window, &boxes, &state, &help, chooser](QWidget* owner,
-                                                                plan::PlanState& plan) {
-        auto services = dialogServices<ui::OpenDebtServices>(window, boxes, help);
+    window.openPlan = [&session, &help, chooser = fileDialogs_](QWidget* owner,
+                                                               plan::PlanState& plan) {
+        auto services = dialogServices<ui::OpenDebtServices>(session, help);
         services.fileDialogs = chooser;
-        return ui::runOpenDebt(owner, plan, plan::PlanFileStore(state.DataFilePath), services);
+        return ui::runOpenDebt(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
+                               services);
     };
-    window.saveAs = [&window, &boxes, &state, &help] {
-        auto services = dialogServices<ui::SaveAsServices>(window, boxes, help);
-        services.displayName = state.DisplayName;
-        return ui::runSaveAs(&window, window.planState(), plan::PlanFileStore(state.DataFilePath),
+    window.saveAs = [&session, &help](QWidget* owner, plan::PlanState& plan) {
+        auto services = dialogServices<ui::SaveAsServices>(session, help);
+        services.displayName = session.state().DisplayName;
+        return ui::runSaveAs(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
                              services);
     };
 
-    auto* reportContext = new ReportContext(window, state, help);
-    window.hooks.tempFooter = [reportContext](QWidget* owner) {
-        reports::TfrmTempFooter form(reportContext->footer, reportContext->services, owner);
+    window.tempFooter = [&reports](QWidget* owner) {
+        reports::TfrmTempFooter form(reports.footer, reports.services, owner);
         form.exec();
     };
-    window.hooks.newPlanStarted = [reportContext] { reportContext->footer.clear(); };
-    window.hooks.reports = [&window, &boxes, reportContext](QWidget* owner, int reductionPlan) {
-        previewPlanReport({window.config(), window.planState(), reportContext->footer,
-                           reportContext->services, reportContext->printSettings, boxes},
+    window.newPlanStarted = [&reports] { reports.footer.clear(); };
+    window.reports = [&session, &reports](QWidget* owner, const plan::PlanState& plan,
+                                          int reductionPlan) {
+        previewPlanReport({session.config(), plan, reports.footer, reports.services,
+                           reports.printSettings, session.boxes()},
                           owner, reductionPlan);
     };
-    window.onClosed = [&help] { help.closeWindow(); };
+    // The session's backup at close first, then the help window.
+    window.onClosed = [sessionClosed = window.onClosed, &help] {
+        sessionClosed();
+        help.closeWindow();
+    };
+    return window;
 }
 
 }  // namespace app

@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 
+#include "app/application_identity.h"
 #include "app/connect_main_window.h"
 #include "app/termination_signals.h"
 #include "app/widgets/qt_program_icon.h"
+#include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
 #include "platform/qt/single_instance.h"
 #include "platform/special_folders.h"
+#include "reports/render/report_fonts.h"
 
 #ifndef DEBT_VERSION
 #define DEBT_VERSION "0.0.0"
@@ -19,16 +21,6 @@
 
 namespace app {
 namespace {
-
-// fontconfig does not look into Wine's font folder, where "Tahoma" comes from.
-void registerReportFonts() {
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFileInfo::exists(QString::fromLatin1(file))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-    }
-}
 
 settings::ProgramLocation runningProgram() {
     settings::ProgramLocation program;
@@ -54,32 +46,29 @@ int RunProgram(int argc, char** argv) {
         return 0;
 
     ProcessState state;
-    QApplication::setApplicationName(QString::fromStdString(state.DisplayName));
-    // No application display name: the X11 and Wayland backends would append it to every
-    // window's caption ("Enter Debt Information - Zelvane"), and captions are as designed.
-    QApplication::setApplicationVersion(QStringLiteral(DEBT_VERSION));
+    SetApplicationIdentity(application, state, QStringLiteral(DEBT_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
-    application.setProperty("helpFile", QStringLiteral("debt.chm"));
-    registerReportFonts();
+    reports::registerReportFonts();
 
     platform::Registry registry = platform::Registry::fromEnvironment();
     platform::QtMessageBoxes boxes;
     platform::QtProgramLauncher launcher;
 
-    ui::StartupServices services;
+    SessionServices services;
     services.registry = &registry;
     services.boxes = &boxes;
     services.launcher = &launcher;
     services.locale = platform::systemLocaleInfo();
     services.program = runningProgram();
     services.version = DEBT_VERSION;
-    state.ExeName = services.program.exeName;
+    ProgramSession session(state, services);
 
     // The help window lives as long as the main window and closes with it.
     HelpViewer help(boxes, defaultHelpFolder(), state.DisplayName);
-    ui::TMainWin window(state, services);
-    ConnectMainWindow(window, boxes, state, help);
+    MainWindowConnections connections(session, help);
+    ui::TMainWin window(connections.services());
+    session.attachWindow(&window);
     QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &window,
                      &ui::TMainWin::bringToFront);
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,

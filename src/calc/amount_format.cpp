@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/common/utf8_text.h"
+
 namespace calc {
 
 namespace {
@@ -155,31 +157,8 @@ std::string FormatAmount(double value, int decimals, bool currencyStyle,
                     : PositiveCurrency(number, locale.currencySymbol, locale.currencyFormat);
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
-
-std::string Utf8Left(std::string_view text, std::size_t count) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) {
-                return std::string(text.substr(0, i));
-            }
-            ++chars;
-        }
-    }
-    return std::string(text);
-}
-
 std::string PadLeft(std::string_view text, int width) {
-    const std::size_t length = Utf8Length(text);
+    const std::size_t length = app::utf8Length(text);
     if (width <= 0 || length >= static_cast<std::size_t>(width)) {
         return std::string(text);
     }

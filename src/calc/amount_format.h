@@ -21,10 +21,4 @@ std::string FormatAmount(double value, int decimals, bool currencyStyle,
 // not bytes); a longer text is returned unchanged.
 std::string PadLeft(std::string_view text, int width);
 
-// The number of characters of a UTF-8 text.
-std::size_t Utf8Length(std::string_view text);
-
-// The first `count` characters of a UTF-8 text.
-std::string Utf8Left(std::string_view text, std::size_t count);
-
 }  // namespace calc

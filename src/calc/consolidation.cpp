@@ -23,14 +23,12 @@ double CheckTerm(double s, double r, double p) {
     return RoundHalfEven(TermInMonths(s, r, p) + 0.0001);
 }
 
-ConsolidationCheck Fail(platform::MessageBoxes& boxes, std::string message, std::string field,
-                        std::string control) {
-    platform::showOk(boxes, "Error", message, platform::MsgIcon::Warning);
+ConsolidationCheck Fail(std::string message, std::string field, std::string control) {
     ConsolidationCheck c;
     c.ok = false;
     c.fieldName = std::move(field);
     c.focusControl = std::move(control);
-    c.message = std::move(message);
+    c.message = {"Error", std::move(message), platform::MsgIcon::Warning};
     return c;
 }
 
@@ -192,8 +190,7 @@ ConsolidationFields ConsolidationFieldsOf(const plan::TClientRec& plan) {
 }
 
 ConsolidationCheck CheckConsolidationFields(const plan::TClientRec& plan, int numDebts,
-                                            const ConsolidationFields& fields,
-                                            platform::MessageBoxes& boxes) {
+                                            const ConsolidationFields& fields) {
     const int n = std::clamp(numDebts, 0, kMaxPositions);
     const double r = ConsolidationMonthlyRate(fields.newRate, fields.rateKind);
     double s = 0.0;
@@ -205,31 +202,31 @@ ConsolidationCheck CheckConsolidationFields(const plan::TClientRec& plan, int nu
     if (fields.method == kConSpecifyPayment) {
         const double p = fields.payment;
         if (RoundToCents(s * r) >= p) {
-            return Fail(boxes,
-                        "The payment as specified for the new consolidated loan can never repay "
-                        "the loan. You MUST correct it before proceeding.",
-                        "Consolidated Loan Payment", "edtConMonthlyPayment");
+            return Fail(
+                "The payment as specified for the new consolidated loan can never repay "
+                "the loan. You MUST correct it before proceeding.",
+                "Consolidated Loan Payment", "edtConMonthlyPayment");
         }
         if (CheckTerm(s, r, p) > 360) {
-            return Fail(boxes,
-                        "The payment as specified for the new consolidated loan cannot repay the "
-                        "loan within a 30 year period. You MUST correct it before proceeding.",
-                        "Consolidated Loan Payment", "edtConMonthlyPayment");
+            return Fail(
+                "The payment as specified for the new consolidated loan cannot repay the "
+                "loan within a 30 year period. You MUST correct it before proceeding.",
+                "Consolidated Loan Payment", "edtConMonthlyPayment");
         }
     } else if (fields.method == kConAutomatic) {
         if (RoundToCents(s * r) >= t) {
-            return Fail(boxes,
-                        "The new interest rate as specified for the new consolidated loan is too "
-                        "high. The loan can never be repaid. You MUST correct it before "
-                        "proceeding.",
-                        "Consolidated Loan New Interest Rate", "edtConNewRate");
+            return Fail(
+                "The new interest rate as specified for the new consolidated loan is too "
+                "high. The loan can never be repaid. You MUST correct it before "
+                "proceeding.",
+                "Consolidated Loan New Interest Rate", "edtConNewRate");
         }
         if (CheckTerm(s, r, t) > 360) {
-            return Fail(boxes,
-                        "The new interest rate as specified for the new consolidated loan is too "
-                        "high. The loan cannot be paid off in a 360 month period. You must "
-                        "correct it before proceeding.",
-                        "Consolidated Loan New Interest Rate", "edtConNewRate");
+            return Fail(
+                "The new interest rate as specified for the new consolidated loan is too "
+                "high. The loan cannot be paid off in a 360 month period. You must "
+                "correct it before proceeding.",
+                "Consolidated Loan New Interest Rate", "edtConNewRate");
         }
     }
     return {};

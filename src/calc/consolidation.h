@@ -9,7 +9,7 @@
 #include "calc/calc_result.h"
 #include "calc/payoff_schedule.h"
 #include "plan/client_rec.h"
-#include "platform/message_boxes.h"
+#include "platform/box_message.h"
 
 namespace calc {
 
@@ -63,19 +63,19 @@ struct ConsolidationFields {
 };
 ConsolidationFields ConsolidationFieldsOf(const plan::TClientRec& plan);
 
-// The outcome of the validity check: on failure the field to name in ErrorFieldName and the
-// control that gets the focus.
+// The outcome of the validity check: on failure the message the window shows (caption
+// "Error", warning icon), the field to name in ErrorFieldName and the control that gets
+// the focus.
 struct ConsolidationCheck {
     bool ok = true;
     std::string fieldName;  // "Consolidated Loan Payment" / "Consolidated Loan New Interest Rate"
     std::string focusControl;  // "edtConMonthlyPayment" / "edtConNewRate"
-    std::string message;       // the text of the box shown
+    platform::BoxMessage message;
 };
 
 // The validity check of the consolidation fields on debts 1..numDebts (sum of balances
-// without the fee). Shows its message (caption "Error", warning icon) through `boxes`.
+// without the fee). Shows nothing: a failure carries its message.
 ConsolidationCheck CheckConsolidationFields(const plan::TClientRec& plan, int numDebts,
-                                            const ConsolidationFields& fields,
-                                            platform::MessageBoxes& boxes);
+                                            const ConsolidationFields& fields);
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "plan/client_rec.h"
+#include "plan/plan_choices.h"
 
 namespace calc {
 
@@ -24,7 +25,7 @@ enum PriorityMethodValue : int {
 };
 
 // The texts of PriorityMethod 1..11, in table order.
-extern const std::array<std::string_view, 11> kPriorityMethodNames;
+using plan::kPriorityMethodNames;
 
 // The sort key of a debt under methods 1 to 9. The term key (methods 8 and 9) is the whole
 // number of months the current payment needs; a payment that never repays the debt (or is

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/calendar.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "calc/priorities.h"
 #include "calc/rate_text.h"
 #include "calc/rates.h"
@@ -297,7 +298,7 @@ CalcResult CalcDebtValues(const plan::TClientRec& plan, int numDebts,
         const plan::TDebtRec& debt = plan.Debts[s.PayoffOrder[At(p)] - 1];
         s.PositionName[At(p)] = debt.Name.text();
         s.PositionStartBalance[At(p)] = debt.Balance;
-        s.PositionRateText[At(p)] = Utf8Left(GetRate(debt, locale), 12);
+        s.PositionRateText[At(p)] = app::utf8Left(GetRate(debt, locale), 12);
         w.balance[At(p)] = debt.Balance;
         w.rate[At(p)] = MonthlyRate(debt);
         w.daily[At(p)] = debt.RateKind == kRateDaily;

@@ -6,7 +6,6 @@
 
 #include "calc/calc_result.h"
 #include "calc/consolidation.h"
-#include "calc/message_collector.h"
 #include "calc/output_text.h"
 #include "calc/payoff_schedule.h"
 #include "calc/priorities.h"
@@ -217,12 +216,11 @@ int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std
 
 int RunConsolidation(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,
                      std::ostream& out) {
-    MessageCollector boxes;
     const ConsolidationCheck check =
-        CheckConsolidationFields(plan, numDebts, ConsolidationFieldsOf(plan), boxes);
+        CheckConsolidationFields(plan, numDebts, ConsolidationFieldsOf(plan));
     if (!check.ok) {
-        return WriteError(out,
-                          CalcResult::failure(CalcErrorKind::ConsolidationCheck, boxes.texts()));
+        return WriteError(
+            out, CalcResult::failure(CalcErrorKind::ConsolidationCheck, check.message.text));
     }
     const auto result = std::make_unique<ConsolidationResult>();
     CalcResult r = CalcValues(plan, numDebts, *result);

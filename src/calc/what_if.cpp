@@ -5,20 +5,25 @@
 #include "calc/rounding.h"
 
 namespace calc {
+namespace {
+
+platform::BoxMessage warning(const char* caption, const char* text) {
+    return {caption, text, platform::MsgIcon::Warning};
+}
+
+}  // namespace
 
 double WhatIfRate(const plan::TDebtRec& debt) {
     return MonthlyEquivalentRate(debt.Rate, debt.RateKind);
 }
 
-DurationResult CalcDuration(const plan::TDebtRec& debt, double payment,
-                            platform::MessageBoxes& boxes) {
+DurationResult CalcDuration(const plan::TDebtRec& debt, double payment) {
     const double balance = debt.Balance;
     const double c = WhatIfRate(debt);
     DurationResult result;
     if (!(RoundToCents(payment) > RoundToCents(balance * c))) {
-        platform::showOk(boxes, "Error",
-                         "The current payment as specified can never repay the loan.",
-                         platform::MsgIcon::Warning);
+        result.messages.push_back(
+            warning("Error", "The current payment as specified can never repay the loan."));
         result.focus = WhatIfField::Payment;
         return result;
     }
@@ -27,18 +32,18 @@ DurationResult CalcDuration(const plan::TDebtRec& debt, double payment,
                            : RoundHalfEven(balance / payment);
     result.ok = true;
     if (result.months > 1200) {
-        platform::showOk(boxes, "Error",
-                         "The payment as specified will not repay the loan within a 100 year "
-                         "period.",
-                         platform::MsgIcon::Warning);
+        result.messages.push_back(
+            warning("Error",
+                    "The payment as specified will not repay the loan within a 100 year "
+                    "period."));
         result.ok = false;
         result.focus = WhatIfField::Payment;
     }
     if (result.months > 360) {
-        platform::showOk(boxes, "Warning",
-                         "The payment as specified will not repay the loan within a 30 year "
-                         "period.",
-                         platform::MsgIcon::Warning);
+        result.messages.push_back(
+            warning("Warning",
+                    "The payment as specified will not repay the loan within a 30 year "
+                    "period."));
     }
     return result;
 }
@@ -69,11 +74,10 @@ TotalPaymentsResult CalcTotalPayments(const plan::TDebtRec& debt, double payment
     return result;
 }
 
-PaymentResult CalcPayment(const plan::TDebtRec& debt, int months, platform::MessageBoxes& boxes) {
+PaymentResult CalcPayment(const plan::TDebtRec& debt, int months) {
     PaymentResult result;
     if (months < 1) {
-        platform::showOk(boxes, "Error", "Invalid months specified.  Please correct.",
-                         platform::MsgIcon::Warning);
+        result.messages.push_back(warning("Error", "Invalid months specified.  Please correct."));
         result.focus = WhatIfField::Months;
         return result;
     }
@@ -82,11 +86,11 @@ PaymentResult CalcPayment(const plan::TDebtRec& debt, int months, platform::Mess
     const double payment = c != 0 ? RoundToCents(balance * c / (1 - 1 / Power(1 + c, months)))
                                   : RoundToCents(balance / months);
     if (RoundToCents(balance * c) >= payment) {
-        platform::showOk(boxes, "Error",
-                         "Due to rounding of values to the cent, the number of months specified "
-                         "produces a scenario where the debt will never be paid off.  Please "
-                         "correct.",
-                         platform::MsgIcon::Warning);
+        result.messages.push_back(
+            warning("Error",
+                    "Due to rounding of values to the cent, the number of months specified "
+                    "produces a scenario where the debt will never be paid off.  Please "
+                    "correct."));
         result.focus = WhatIfField::Months;
         return result;
     }

@@ -9,6 +9,14 @@ namespace plan {
 namespace {
 
 constexpr long long kRecordSize = static_cast<long long>(kClientRecSize);
+constexpr const char* kDiskErrorCaption = "Disk Error";
+
+// A file error as the Open dialog reports it: its designed sentence, then the system's
+// message and the path.
+platform::BoxMessage diskError(const std::string& sentence, const std::string& why,
+                               const std::string& path) {
+    return {kDiskErrorCaption, sentence + "\r\n" + why + "\r\n" + path, platform::MsgIcon::Warning};
+}
 
 // Loads record k into the state as a successful TfrmOpenDebt.GetTheClient does.
 bool loadRecord(const FileHandle& file, int k, PlanState& state) {
@@ -27,12 +35,19 @@ bool loadRecord(const FileHandle& file, int k, PlanState& state) {
 
 }  // namespace
 
-std::vector<PlanListEntry> PlanFileStore::LoadInClients() const {
-    std::vector<PlanListEntry> list;
+StoreResult<std::vector<PlanListEntry>> PlanFileStore::LoadInClients() const {
+    StoreResult<std::vector<PlanListEntry>> result;
+    std::vector<PlanListEntry>& list = result.value;
     const FileHandle file = openForReading(path_);
     if (!file.isOpen())
-        return list;
-    const int count = recordCountOf(file);
+        return result;
+    int count = 0;
+    try {
+        count = recordCountOf(file);
+    } catch (const PlanFileError& e) {
+        result.failure = diskError("Unable to read Debt Information.", e.what(), path_);
+        return result;
+    }
     list.reserve(static_cast<std::size_t>(count));
     // Only the name of each record is needed, so only its bytes are read.
     constexpr std::size_t nameOffset = offsetof(TClientRec, PlanName);
@@ -41,12 +56,14 @@ std::vector<PlanListEntry> PlanFileStore::LoadInClients() const {
         errno = 0;
         if (!readAt(file, k * kRecordSize + static_cast<long long>(nameOffset),
                     reinterpret_cast<char*>(&name), sizeof name)) {
-            throw PlanFileError("Cannot read plan " + std::to_string(k) + " of " + path_ + ": " +
-                                (errno != 0 ? lastSystemError() : "Read beyond end of file"));
+            result.failure =
+                diskError("Unable to read Debt Information.",
+                          errno != 0 ? lastSystemError() : "Read beyond end of file", path_);
+            return result;
         }
         list.push_back({name.text(), k});
     }
-    return list;
+    return result;
 }
 
 LoadResult PlanFileStore::GetTheClient(int k, PlanState& state) const {
@@ -61,8 +78,8 @@ LoadResult PlanFileStore::GetTheClient(int k, PlanState& state) const {
     return loadRecord(file, 0, state) ? LoadResult::LoadedRecordZero : LoadResult::Failed;
 }
 
-bool PlanFileStore::SaveAClient(PlanState& state, bool append, platform::MessageBoxes& boxes,
-                                platform::WindowHandle owner, std::string_view displayName) const {
+StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
+                                         std::string_view displayName) const {
     state.ActivePlan.Version.setBytes("4.0");
     state.ActivePlan.DebtCount = static_cast<std::uint16_t>(state.NumDebts);
 
@@ -95,46 +112,60 @@ bool PlanFileStore::SaveAClient(PlanState& state, bool append, platform::Message
         replaceRecordFile(path_, records, &error);
     }
 
+    StoreResult<> result;
     if (!error.empty()) {
-        platform::showOk(boxes, std::string(displayName) + " Error",
-                         "Unable to save debt information due to the following error:\r\n" + error +
-                             "\r\n" + path_,
-                         platform::MsgIcon::Warning, owner);
-        return false;
+        result.failure =
+            platform::BoxMessage{std::string(displayName) + " Error",
+                                 "Unable to save debt information due to the following error:\r\n" +
+                                     error + "\r\n" + path_,
+                                 platform::MsgIcon::Warning};
+        return result;
     }
     state.SavedPlan = state.ActivePlan;
     state.PlanIndex = target;
-    return true;
+    return result;
 }
 
-DeleteResult PlanFileStore::deleteRecord(int k, PlanState& state, platform::MessageBoxes& boxes,
-                                         platform::WindowHandle owner) const {
+StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state) const {
+    constexpr const char* kCannotDelete = "Unable to delete Debt Information.";
+    StoreResult<DeleteResult> result;
     std::string records;
     {
         const FileHandle file = openForReadingAndWriting(path_);
         if (!file.isOpen()) {
-            platform::showOk(boxes, "Disk Error", "Unable to delete Debt Information.",
-                             platform::MsgIcon::Warning, owner);
-            return DeleteResult::NotOpened;
+            result.value = DeleteResult::NotOpened;
+            result.failure =
+                platform::BoxMessage{kDiskErrorCaption, kCannotDelete, platform::MsgIcon::Warning};
+            return result;
         }
-        records = readWholeRecords(file);
+        try {
+            records = readWholeRecords(file);
+        } catch (const PlanFileError& e) {
+            result.value = DeleteResult::Failed;
+            result.failure = diskError(kCannotDelete, e.what(), path_);
+            return result;
+        }
     }
     const int count = static_cast<int>(records.size() / kClientRecSize);
-    if (k < 0 || k >= count)
-        return DeleteResult::NoSuchRecord;
+    if (k < 0 || k >= count) {
+        result.value = DeleteResult::NoSuchRecord;
+        return result;
+    }
 
     records.erase(static_cast<std::size_t>(k) * kClientRecSize, kClientRecSize);
     std::string error;
     if (!replaceRecordFile(path_, records, &error)) {
-        throw PlanFileError("Cannot delete plan " + std::to_string(k) + " from " + path_ + ": " +
-                            error);
+        result.value = DeleteResult::Failed;
+        result.failure = diskError(kCannotDelete, error, path_);
+        return result;
     }
     if (k == state.PlanIndex) {
         state.PlanIndex = -1;
     } else if (k < state.PlanIndex) {
         --state.PlanIndex;
     }
-    return DeleteResult::Deleted;
+    result.value = DeleteResult::Deleted;
+    return result;
 }
 
 }  // namespace plan

@@ -8,14 +8,19 @@
 // a write that fails part-way, a full disk or a killed process leaves the previous file
 // exactly as it was. Trailing bytes that do not make a whole record are ignored by every
 // reader and dropped when the file is next written.
+//
+// The store shows no box and throws nothing: an operation that fails returns the message
+// for the window that called it to show (the command-line tool prints its text).
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "plan/plan_file_io.h"
 #include "plan/plan_state.h"
-#include "platform/message_boxes.h"
+#include "platform/box_message.h"
 
 namespace plan {
 
@@ -34,8 +39,19 @@ enum class LoadResult {
 
 enum class DeleteResult {
     Deleted,
-    NotOpened,     // reported with the "Disk Error" box
-    NoSuchRecord,  // k is not a record of the file; nothing changed
+    NotOpened,     // the file could not be opened: the "Disk Error" message
+    NoSuchRecord,  // k is not a record of the file; nothing changed, no message
+    Failed,        // reading or rewriting the file failed; nothing changed
+};
+
+// What a store operation gives: its value and, when it failed, the message the window
+// shows in a box.
+template <typename T = std::monostate>
+struct StoreResult {
+    T value{};
+    std::optional<platform::BoxMessage> failure;
+
+    bool ok() const { return !failure.has_value(); }
 };
 
 class PlanFileStore {
@@ -45,9 +61,10 @@ class PlanFileStore {
     const std::string& DataFilePath() const { return path_; }
 
     // TfrmOpenDebt.LoadInClients: every record's name and number, in file order; empty
-    // when the file cannot be opened. Throws PlanFileError on a read error inside the
-    // file (which the program leaves to its unhandled-error path).
-    std::vector<PlanListEntry> LoadInClients() const;
+    // when the file cannot be opened (no message). A read error inside the file gives the
+    // records before it and the message "Unable to read Debt Information." (caption "Disk
+    // Error") with the system's message and the path.
+    StoreResult<std::vector<PlanListEntry>> LoadInClients() const;
 
     // TfrmOpenDebt.GetTheClient: loads record k into SavedPlan and ActivePlan, repairs a
     // record older than 3.2 in ActivePlan only, takes PlanPassword from it and sets
@@ -58,20 +75,19 @@ class PlanFileStore {
 
     // TMainWin.SaveAClient: writes "4.0" and NumDebts into ActivePlan, then writes it at
     // PlanIndex, or after the last record when `append` is set (or when PlanIndex names
-    // no record of the file). On success SavedPlan := ActivePlan, PlanIndex := the record
-    // written, and the result is true; the caller then sets the window title. On failure
-    // the box "Unable to save debt information due to the following error:" (caption
-    // `displayName` + " Error", owned by `owner`) is shown, the file, SavedPlan and
-    // PlanIndex stay as they were, and the result is false.
-    bool SaveAClient(PlanState& state, bool append, platform::MessageBoxes& boxes,
-                     platform::WindowHandle owner, std::string_view displayName) const;
+    // no record of the file). On success SavedPlan := ActivePlan and PlanIndex := the
+    // record written; the caller then sets the window title. On failure the file,
+    // SavedPlan and PlanIndex stay as they were and the result carries the warning
+    // "Unable to save debt information due to the following error:" with the system's
+    // message and the path (caption `displayName` + " Error").
+    StoreResult<> SaveAClient(PlanState& state, bool append, std::string_view displayName) const;
 
     // Deletes record k and moves the later ones down. PlanIndex follows: -1 when k was the
     // open plan, one less when k came before it. A file that cannot be opened for writing
-    // gives the "Disk Error" box. A failed rewrite throws PlanFileError and changes
-    // nothing, PlanIndex included.
-    DeleteResult deleteRecord(int k, PlanState& state, platform::MessageBoxes& boxes,
-                              platform::WindowHandle owner) const;
+    // gives NotOpened with the warning "Unable to delete Debt Information." (caption "Disk
+    // Error"). A failed read or rewrite gives Failed with that warning followed by the
+    // system's message and the path, and changes nothing, PlanIndex included.
+    StoreResult<DeleteResult> deleteRecord(int k, PlanState& state) const;
 
   private:
     std::string path_;

@@ -22,13 +22,10 @@ bool hasDbtExtension(std::string_view fileName) {
 std::string readPlanForExport(const std::string& dataFilePath, int recordNumber, TClientRec& out) {
     if (recordNumber < 0)
         return "No plan selected. Please select a plan first.";
+    constexpr const char* kCannotRetrieve = "Unable to retreive selected plan. Export aborted.";
     const FileHandle file = openForReading(dataFilePath);
-    if (!file.isOpen())
-        return "Unable to retreive selected plan. Export aborted.";
-    if (!readRecord(file, recordNumber, out)) {
-        throw PlanFileError("Cannot read plan " + std::to_string(recordNumber) + " of " +
-                            dataFilePath);
-    }
+    if (!file.isOpen() || !readRecord(file, recordNumber, out))
+        return kCannotRetrieve;
     return {};
 }
 

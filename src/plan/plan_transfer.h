@@ -21,8 +21,8 @@ inline constexpr const char* kTransferCaption = "Error";
 bool hasDbtExtension(std::string_view fileName);
 
 // Export, steps before the save dialog: reads stored record `recordNumber` (-1 when no
-// plan is selected) into `out`. Throws PlanFileError when the data file opens but the
-// record cannot be read.
+// plan is selected) into `out`. A data file that cannot be opened and a record that
+// cannot be read give the same warning.
 std::string readPlanForExport(const std::string& dataFilePath, int recordNumber, TClientRec& out);
 
 // Export, after the save dialog: checks the name and writes `rec` as the file's only

@@ -1,16 +1,16 @@
 #pragma once
 
 // The one interface through which every part of the program shows a message box.
-// It uses the standard library only, so the plan, calculation and settings code can
-// report problems without knowing about windows. Texts are UTF-8; "\r\n" inside a
-// text is shown as a line break.
+// It uses the standard library only. The plan file store and the calculations do not
+// use it: they return their messages as values (platform/box_message.h) for the window
+// to show. Texts are UTF-8; "\r\n" inside a text is shown as a line break.
 
 #include <optional>
 #include <string>
 
-namespace platform {
+#include "platform/box_message.h"
 
-enum class MsgIcon { None, Information, Warning, Error, Question };
+namespace platform {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
@@ -33,7 +33,7 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the box modally and returns the button the user chose. Closing the box
     // without a button counts as Cancel where the set has one, else as No or Ok.
@@ -51,10 +51,15 @@ inline void showOk(MessageBoxes& boxes, std::string caption, std::string text,
     boxes.show(r);
 }
 
+// Shows a message that an operation returned, as a box with only an OK button.
+inline void showMessage(MessageBoxes& boxes, const BoxMessage& message,
+                        WindowHandle owner = nullptr) {
+    showOk(boxes, message.caption, message.text, message.icon, owner);
+}
+
 // Convenience: a question with the given buttons.
-inline MsgAnswer ask(MessageBoxes& boxes, std::string caption, std::string text,
-                     MsgButtons buttons, MsgIcon icon = MsgIcon::Question,
-                     WindowHandle owner = nullptr,
+inline MsgAnswer ask(MessageBoxes& boxes, std::string caption, std::string text, MsgButtons buttons,
+                     MsgIcon icon = MsgIcon::Question, WindowHandle owner = nullptr,
                      std::optional<MsgAnswer> defaultButton = std::nullopt) {
     MessageBoxRequest r;
     r.caption = std::move(caption);

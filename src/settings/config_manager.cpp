@@ -5,29 +5,14 @@
 #include "app/common/environment_text.h"
 #include "app/common/folders.h"
 #include "app/common/locale_numbers.h"
+#include "app/common/utf8_text.h"
 
 namespace settings {
 
-const std::array<const char*, kReportSectionFonts> kReportFontPrefixes = {
-    "FontElimOverviewHeader",     "FontElimOverviewBody",     "FontElimOverviewTotals",
-    "FontElimMonthPayOnlyHeader", "FontElimMonthPayOnlyBody", "FontElimMonthPayOnlyTotals",
-    "FontElimMonthPayBalHeader",  "FontElimMonthPayBalBody",  "FontElimMonthPayBalTotals",
-    "FontElimDailyPayOnlyHeader", "FontElimDailyPayOnlyBody", "FontElimDailyPayOnlyTotals",
-    "FontElimDailyPayBalHeader",  "FontElimDailyPayBalBody",  "FontElimDailyPayBalTotals",
-    "FontElimSummaryHeader",      "FontElimSummaryBody",      "FontElimSummaryTotals",
-    "FontElimCalendarHeader",     "FontElimCalendarBody",     "FontElimCalendarTotals",
-    "FontElimMoneySaveHeader",    "FontElimMoneySaveBody",    "FontElimMoneySaveTotals",
-    "FontElimTimeSaveHeader",     "FontElimTimeSaveBody",     "FontElimTimeSaveTotals",
-    "FontElimPrincIntHeader",     "FontElimPrincIntBody",     "FontElimPrincIntTotals",
-    "FontConScheduleHeader",      "FontConScheduleBody",      "FontConScheduleTotals",
-    "FontConSummaryHeader",       "FontConSummaryBody",       "FontConSummaryTotals",
-    "FontConGraphicHeader",       "FontConGraphicBody",       "FontConGraphicTotals",
-};
-
 namespace {
 
-constexpr std::int32_t kDarkRed = 128;   // 0x00000080
-constexpr std::int32_t kNavy = 8388608;  // 0x00800000
+using report_font_colors::kDarkRed;
+using report_font_colors::kNavy;
 const char* const kTahoma = "Tahoma";
 
 TFontRec font(const char* name, bool bold, bool italic, std::int32_t color, std::int32_t size) {
@@ -40,57 +25,11 @@ TFontRec font(const char* name, bool bold, bool italic, std::int32_t color, std:
     return f;
 }
 
-// Defaults of the report section fonts, in the order of kReportFontPrefixes.
-const std::array<TFontRec, kReportSectionFonts>& reportFontDefaults() {
-    static const std::array<TFontRec, kReportSectionFonts> defaults = {
-        font(kTahoma, true, false, 0, 12),         font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // overview
-        font(kTahoma, true, false, 0, 10),         font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 9),  // monthly payment only
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 8),
-        font(kTahoma, true, false, 0, 8),  // monthly payment and balance
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 10),  // daily payment only
-        font(kTahoma, true, false, 0, 9),          font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, 0, 10),  // daily payment and balance
-        font(kTahoma, true, false, 0, 8),          font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 11),  // summary
-        font(kTahoma, true, false, 0, 11),         font("Lucida Console", true, true, 0, 11),
-        font(kTahoma, false, false, kDarkRed, 8),  // calendar
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // money savings graph
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // time saving graph
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 9),
-        font(kTahoma, false, false, kDarkRed, 12),  // principal and interest graph
-        font(kTahoma, true, false, 0, 11),         font(kTahoma, false, false, 0, 10),
-        font(kTahoma, false, false, kNavy, 12),  // consolidation schedule
-        font(kTahoma, true, false, 0, 11),         font(kTahoma, false, false, 0, 11),
-        font(kTahoma, true, false, kDarkRed, 12),  // consolidation summary
-        font(kTahoma, false, false, kNavy, 12),    font(kTahoma, false, false, 0, 10),
-        font(kTahoma, true, false, kDarkRed, 11),  // consolidation graphic
-    };
-    return defaults;
-}
-
 std::string productSubKey(const char* section) {
     return std::string(kProductKey) + "\\" + section;
 }
 
 }  // namespace
-
-std::string cutToCharacters(const std::string& text, std::size_t maxChars) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Count the bytes that start a character (not UTF-8 continuation bytes).
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == maxChars)
-                return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 // Moves one section's keys between the fields and the open store, in catalogue order,
 // the same code serving for loading and for saving.
@@ -118,7 +57,7 @@ class SectionExchange {
         if (loading_) {
             c_.GetPrefString(section_, key, field, def);
             if (maxChars > 0)
-                field = cutToCharacters(field, maxChars);
+                field = app::utf8Left(field, maxChars);
         } else {
             c_.SetPrefString(section_, key, field);
         }
@@ -209,8 +148,8 @@ TConfigManager::TConfigManager(platform::Registry& registry, platform::MessageBo
     : TConfigBase(registry, boxes, std::move(program)), locale_(std::move(locale)) {}
 
 TFontRec& TConfigManager::reportFont(const std::string& prefix) {
-    for (std::size_t i = 0; i < kReportFontPrefixes.size(); ++i) {
-        if (prefix == kReportFontPrefixes[i])
+    for (std::size_t i = 0; i < kReportFontCatalogue.size(); ++i) {
+        if (prefix == kReportFontCatalogue[i].prefix)
             return ReportFonts[i];
     }
     throw std::out_of_range("no report font " + prefix);
@@ -330,9 +269,9 @@ void TConfigManager::exchangeReportFonts(SectionExchange& io) {
     io.font("CustomHeader Font", CustomHeaderFont, font(kTahoma, false, false, kNavy, 18));
     io.font("PermFooter Font", PermFooterFont, font(kTahoma, false, false, kNavy, 14));
     io.font("TempFooter Font", TempFooterFont, font(kTahoma, false, false, kDarkRed, 14));
-    const auto& defaults = reportFontDefaults();
-    for (std::size_t i = 0; i < kReportFontPrefixes.size(); ++i) {
-        io.font(kReportFontPrefixes[i], ReportFonts[i], defaults[i]);
+    for (std::size_t i = 0; i < kReportFontCatalogue.size(); ++i) {
+        const ReportFontDefault& d = kReportFontCatalogue[i];
+        io.font(d.prefix, ReportFonts[i], font(d.face, d.bold, d.italic, d.color, d.size));
     }
 }
 
@@ -356,19 +295,19 @@ void TConfigManager::exchangeReportsForm(SectionExchange& io) {
 }
 
 void TConfigManager::exchangeBudgetForm(SectionExchange& io) {
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string n = std::to_string(i + 1);
         io.text("Obligation Item " + n, ObligationItem[i], "", kBudgetNameLength);
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string key = "Obligation Payment " + std::to_string(i + 1);
         io.number(key, ObligationPayment[i], "0", false, key + " ");
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string n = std::to_string(i + 1);
         io.text("Budget Item " + n, BudgetItem[i], "", kBudgetNameLength);
     }
-    for (std::size_t i = 0; i < kBudgetLines; ++i) {
+    for (std::size_t i = 0; i < plan::kBudgetLines; ++i) {
         const std::string key = "Budget Payment " + std::to_string(i + 1);
         io.number(key, BudgetPayment[i], "0", false, key + " ");
     }

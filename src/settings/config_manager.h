@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "plan/client_rec.h"
 #include "platform/locale_info.h"
 #include "settings/config_base.h"
+#include "settings/report_fonts/report_font_catalogue.h"
 
 namespace settings {
 
@@ -44,14 +46,9 @@ enum SettingsSection : int {
     kRootSection = 11,
 };
 
-inline constexpr int kBudgetLines = 40;
 inline constexpr int kExtraPaymentMonths = 360;
 inline constexpr std::size_t kBudgetNameLength = 17;
 inline constexpr std::size_t kAgentLength = 60;
-inline constexpr int kReportSectionFonts = 39;
-
-// The report section font prefixes in declaration and load order.
-extern const std::array<const char*, kReportSectionFonts> kReportFontPrefixes;
 
 class SectionExchange;
 
@@ -123,7 +120,7 @@ class TConfigManager : public TConfigBase {
     // 8.
     std::int32_t TimedDebtElimReportFontsIdx = 0;
     std::int32_t ConsolidationReportFontsIdx = 0;
-    // 9. report section fonts in the order of kReportFontPrefixes
+    // 9. report section fonts in the order of kReportFontCatalogue
     std::array<TFontRec, kReportSectionFonts> ReportFonts;
     // 10. graph and calculator colours and patterns
     std::int32_t CurrentPlanColor = 0, CurrentPlanPattern = 0;
@@ -148,10 +145,10 @@ class TConfigManager : public TConfigBase {
     // 14.
     double ZoomPercentage = 0;
     // 15. default budget of a new plan
-    std::array<std::string, kBudgetLines> ObligationItem;  // at most 17 characters each
-    std::array<double, kBudgetLines> ObligationPayment{};
-    std::array<std::string, kBudgetLines> BudgetItem;
-    std::array<double, kBudgetLines> BudgetPayment{};
+    std::array<std::string, plan::kBudgetLines> ObligationItem;  // at most 17 characters each
+    std::array<double, plan::kBudgetLines> ObligationPayment{};
+    std::array<std::string, plan::kBudgetLines> BudgetItem;
+    std::array<double, plan::kBudgetLines> BudgetPayment{};
     bool BudgetAutoCalc = false;
     double BudgetMonthlyIncome = 0;
     // 16. element 0 is "Save or Invest ", elements 1..360 the default extra payments
@@ -191,9 +188,5 @@ class TConfigManager : public TConfigBase {
 
     platform::LocaleInfo locale_;
 };
-
-// Cuts a UTF-8 text to `maxChars` characters (each stands for one byte of the code page
-// the plan records use).
-std::string cutToCharacters(const std::string& text, std::size_t maxChars);
 
 }  // namespace settings

@@ -106,8 +106,11 @@ void alignRow(QWidget* labelWidget, QWidget* control, int middle) {
 
 }  // namespace
 
-TMainWin::TMainWin(app::ProcessState& state, StartupServices services, QWidget* parent)
-    : QMainWindow(parent), state_(state), services_(std::move(services)) {
+TMainWin::TMainWin(MainWinServices services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      state_(*services_.state),
+      config_(services_.config) {
     setObjectName(QString::fromLatin1(kMainWindowName));
     buildControls();
     buildMenus();

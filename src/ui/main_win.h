@@ -1,26 +1,17 @@
 #pragma once
 
 // The program's main window: the debts of the plan being edited with their totals, the
-// panel of the chosen reduction plan and the texts printed on the reports. Its creation
-// runs the start-up steps (settings, run count, data file, window position), its first
-// showing loads the plan of the last run, and its closing asks about unsaved changes and
-// then stores the window position, "Last Index" and the toolbar layout.
+// panel of the chosen reduction plan and the texts printed on the reports. It receives the
+// program run's settings and services in one MainWinServices; its creation sizes and
+// places it, its first showing loads the plan of the last run, and its closing asks about
+// unsaved changes and then stores the window position, "Last Index" and the toolbar layout.
 
 #include <QByteArray>
 #include <QMainWindow>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "app/common/process_state.h"
-#include "app/common/startup_steps.h"
 #include "plan/plan_state.h"
-#include "platform/locale_info.h"
-#include "platform/message_boxes.h"
-#include "platform/program_launcher.h"
-#include "platform/registry.h"
-#include "settings/config_manager.h"
-#include "ui/main_win_seams.h"
+#include "ui/main_win_services.h"
 
 class QAction;
 class QCheckBox;
@@ -37,51 +28,21 @@ namespace ui {
 
 class DebtListDelegate;
 
-// What the start-up needs from outside; the program fills it, tests point it at
-// temporary folders and scripted message boxes.
-struct StartupServices {
-    platform::Registry* registry = nullptr;
-    platform::MessageBoxes* boxes = nullptr;
-    platform::ProgramLauncher* launcher = nullptr;
-    platform::LocaleInfo locale;
-    settings::ProgramLocation program;
-    std::string version;  // the running program's version ("4.0.0")
-    app::DataFileHooks dataFileHooks;
-    std::function<plan::Date()> today;  // empty: the system's date
-};
-
 class TMainWin : public QMainWindow {
     Q_OBJECT
   public:
-    TMainWin(app::ProcessState& state, StartupServices services, QWidget* parent = nullptr);
+    // `services.state`, `services.config` and `services.boxes` are required and must
+    // outlive the window.
+    explicit TMainWin(MainWinServices services, QWidget* parent = nullptr);
     ~TMainWin() override;
 
-    settings::TConfigManager& config() { return *config_; }
-    const app::ProcessState& state() const { return state_; }
     // ActivePlan, SavedPlan, PlanIndex, NumDebts, CurrentDebt, PlanPassword.
     plan::PlanState& planState() { return plan_; }
 
-    // Windows of other parts, connected by the program (empty: the command does nothing).
-    DebtEntryLauncher debtEntry;
-    HelpLauncher showHelp;
-    // Save As (the dialog that names and stores a plan); true when it stored the plan.
-    std::function<bool()> saveAs;
-    // The Open dialog; the window loads and shows the chosen record itself.
-    OpenPlanLauncher openPlan;
-    // The windows of the commands still to come.
-    MainWinHooks hooks;
-    // Called once the window has closed and stored its state (the help window follows it).
-    std::function<void()> onClosed;
-    // Alt+Ctrl+Shift+Meta+3 while the program is active (the diagnostics window).
-    std::function<void()> onDiagnosticsHotKey;
-
-    // 1 while the debt entry form adds a debt, 2 while it edits the selected one.
-    int DebtEntryMode = 0;
     // Label of the field that failed the last check; empty after a successful one.
-    std::string ErrorFieldName;
+    const std::string& errorFieldName() const { return ErrorFieldName; }
     // Whether variable extra payments are in use (source "Variable" and one above 0).
-    bool VarExtraInUse = false;
-    double ScaleX = 1.0;
+    bool varExtraInUse() const { return VarExtraInUse; }
 
     // Controls <-> ActivePlan.
     void PutClientToScreen();
@@ -140,7 +101,6 @@ class TMainWin : public QMainWindow {
 
     // Window position, "Last Index" and its section; runs at most once.
     void Shutdown();
-    bool IsBackupNeeded() const;
     // The File menu's "Exit": the normal close path.
     void ExitNow();
 
@@ -183,12 +143,18 @@ class TMainWin : public QMainWindow {
     bool keyAccepted(QObject* edit, char32_t key) const;
     bool consolidationOnScreen() const;
 
+    MainWinServices services_;
     app::ProcessState& state_;
-    StartupServices services_;
-    std::unique_ptr<settings::TConfigManager> config_;
+    settings::TConfigManager* config_;
     plan::PlanState plan_;
     bool shown_ = false;
     bool ShutdownDone = false;
+
+    // 1 while the debt entry form adds a debt, 2 while it edits the selected one.
+    int DebtEntryMode = 0;
+    std::string ErrorFieldName;
+    bool VarExtraInUse = false;
+    double ScaleX = 1.0;
 
     // The last values read by the field checks.
     double conMonthlyPayment_ = 0, conFee_ = 0, conNewRate_ = 0;

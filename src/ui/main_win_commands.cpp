@@ -38,9 +38,9 @@ void TMainWin::DoNew() {
 }
 
 void TMainWin::DoOpen() {
-    if (!PutScreenToClient() || !CheckForChanges() || !openPlan)
+    if (!PutScreenToClient() || !CheckForChanges() || !services_.openPlan)
         return;
-    const std::optional<int> record = openPlan(this, plan_);
+    const std::optional<int> record = services_.openPlan(this, plan_);
     if (!record)
         return;
     const plan::LoadResult result =
@@ -60,7 +60,7 @@ void TMainWin::showLoadedPlan() {
 bool TMainWin::DoSaveAs() {
     if (!PutScreenToClient())
         return false;
-    const bool stored = saveAs && saveAs();
+    const bool stored = services_.saveAs && services_.saveAs(this, plan_);
     if (stored)
         setPlanTitle();
     return stored;
@@ -74,8 +74,8 @@ void TMainWin::DoReports() {
     }
     if (!PutScreenToClient())
         return;
-    if (hooks.reports)
-        hooks.reports(this, std::clamp<int>(plan_.ActivePlan.ReductionPlan, 1, 3));
+    if (services_.reports)
+        services_.reports(this, plan_, std::clamp<int>(plan_.ActivePlan.ReductionPlan, 1, 3));
 }
 
 void TMainWin::DoCalcSingle() {
@@ -85,14 +85,14 @@ void TMainWin::DoCalcSingle() {
                          platform::MsgIcon::Warning, asOwner(this));
         return;
     }
-    if (hooks.whatIf)
-        hooks.whatIf(this, row + 1);
+    if (services_.whatIf)
+        services_.whatIf(this, row + 1);
 }
 
 void TMainWin::DoBudget(bool useResult) {
-    if (!hooks.budget)
+    if (!services_.budget)
         return;
-    const std::optional<double> amount = hooks.budget(this, useResult);
+    const std::optional<double> amount = services_.budget(this, useResult);
     if (useResult && amount) {
         cxedtExtraPayment->setText(QString::fromStdString(
             calc::FormatAmount(std::max(*amount, 0.0), 2, false, services_.locale)));
@@ -109,46 +109,46 @@ void TMainWin::mnuBudgetClick() {
 }
 
 void TMainWin::DoVariablePmt() {
-    if (hooks.variablePayment)
-        hooks.variablePayment(this);
+    if (services_.variablePayment)
+        services_.variablePayment(this);
     CheckVariable();
 }
 
 void TMainWin::mnuBackupClick() {
-    if (hooks.backupNow)
-        hooks.backupNow(this);
+    if (services_.backupNow)
+        services_.backupNow(this);
 }
 
 void TMainWin::mnuRestoreClick() {
-    if (hooks.restoreBackup)
-        hooks.restoreBackup(this);
+    if (services_.restoreBackup)
+        services_.restoreBackup(this);
 }
 
 void TMainWin::mnuPasswordClick() {
-    if (hooks.password)
-        hooks.password(this);
+    if (services_.password)
+        services_.password(this);
 }
 
 void TMainWin::mnuConfigureBugReporterClick() {
-    if (hooks.bugReporter)
-        hooks.bugReporter(state_.DisplayName, kSiteAddress);
+    if (services_.bugReporter)
+        services_.bugReporter(state_.DisplayName, kSiteAddress);
 }
 
 void TMainWin::mnuOptionsPrefsClick() {
-    if (!hooks.preferences)
+    if (!services_.preferences)
         return;
-    hooks.preferences(this);
+    services_.preferences(this);
     postReloadMessage();
 }
 
 void TMainWin::mnuTempFooterClick() {
-    if (hooks.tempFooter)
-        hooks.tempFooter(this);
+    if (services_.tempFooter)
+        services_.tempFooter(this);
 }
 
 void TMainWin::mnuAboutClick() {
-    if (hooks.about)
-        hooks.about(this);
+    if (services_.about)
+        services_.about(this);
 }
 
 void TMainWin::mnuRestoreToolbarsClick() {
@@ -181,8 +181,8 @@ void TMainWin::mnuRestoreProgDefaultsClick() {
 }
 
 void TMainWin::mnuHelpClick() {
-    if (showHelp)
-        showHelp("About_Zelvane.htm");
+    if (services_.showHelp)
+        services_.showHelp("About_Zelvane.htm");
 }
 
 void TMainWin::mnuQuickStartClick() {
@@ -194,8 +194,8 @@ void TMainWin::mnuQuickStartClick() {
 void TMainWin::openSitePage(const std::string& page) {
     const std::string address = kSiteAddress + page + app::GetOrderID(*services_.registry);
     // A browser that does not start is not reported.
-    if (hooks.openUrl)
-        hooks.openUrl(address);
+    if (services_.openUrl)
+        services_.openUrl(address);
     else
         QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }

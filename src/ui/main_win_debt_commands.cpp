@@ -19,8 +19,8 @@ void TMainWin::DoAdd() {
         return;
     DebtEntryMode = 1;
     plan_.CurrentDebt = plan_.NumDebts + 1;
-    if (debtEntry)
-        debtEntry(this, plan_, DebtEntryMode);
+    if (services_.debtEntry)
+        services_.debtEntry(this, plan_, DebtEntryMode, [this] { ReloadDebtBox(); });
     if (plan_.CurrentDebt > plan_.NumDebts)
         plan_.CurrentDebt = plan_.NumDebts;
     SetPriorities();
@@ -32,8 +32,8 @@ void TMainWin::DoEdit() {
     plan_.CurrentDebt = lstbxDebt->currentRow() + 1;
     if (plan_.CurrentDebt < 1 || plan_.CurrentDebt > lstbxDebt->count())
         return;
-    if (debtEntry)
-        debtEntry(this, plan_, DebtEntryMode);
+    if (services_.debtEntry)
+        services_.debtEntry(this, plan_, DebtEntryMode, [this] { ReloadDebtBox(); });
     SetPriorities();
     ReloadDebtBox();
 }
@@ -89,8 +89,8 @@ void TMainWin::MenuOrderPayDayUp() {
 }
 
 void TMainWin::WMHelp() {
-    if (showHelp)
-        showHelp("Main_Window.htm");
+    if (services_.showHelp)
+        services_.showHelp("Main_Window.htm");
 }
 
 }  // namespace ui

@@ -16,13 +16,10 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/common/activity_trail.h"
 #include "app/common/environment_text.h"
 #include "app/widgets/qt_button_row.h"
 #include "app/widgets/qt_form_position.h"
-#include "app/widgets/qt_printers.h"
 #include "app/widgets/qt_screen_fonts.h"
-#include "app/common/quick_start.h"
 #include "plan/plan_file_store.h"
 #include "settings/toolbar_layouts.h"
 #include "ui/debt_list_delegate.h"
@@ -38,48 +35,11 @@ using namespace main_win_detail;
 
 // ---------------------------------------------------------------- start-up and shutdown
 
+// The program's session has already read the settings, counted the run, prepared the
+// data file and started the quick start guide; the window's own steps follow.
 void TMainWin::FormCreate() {
-    app::CurrentActivity().clear();
-
-    // 2. The configuration: location, every setting, the running version.
-    config_ = std::make_unique<settings::TConfigManager>(*services_.registry, *services_.boxes,
-                                                         services_.program, services_.locale);
-    config_->onBusy = [](bool busy) {
-        if (busy) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        } else {
-            QApplication::restoreOverrideCursor();
-        }
-    };
-    // Message boxes take their owner as the QWidget* itself.
-    QWidget* const owner = this;
-    config_->setApplicationWindow(owner);
-    config_->mainWindow = owner;
-    config_->setDisplayName(state_.DisplayName);
-    config_->ReadPrefLocation();
-    config_->LoadSettings(settings::kAllSections);
-    config_->StoreVersion(services_.version);
-
     // 3. The program customization comes with its own work; DisplayName stays as it is.
     setWindowTitle(qs(state_.DisplayName));
-
-    // 4. Count this run.
-    if (app::CountRun(config_->Uses))
-        config_->SaveSettings(settings::kRootSection);
-
-    // 5.-8. Data file, shared folder, sample data, backup at start.
-    state_.ProgramFolder = services_.program.folder;
-    const app::DataFileResult dataFile = app::PrepareDataFile(
-        static_cast<int>(config_->prefLocation()), state_.ProgramFolder, services_.dataFileHooks);
-    state_.DataFilePath = dataFile.dataFilePath;
-    if (dataFile.existed && (config_->BackupOnStart || IsBackupNeeded()))
-        requestBackup();
-
-    // 9. Screen size.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        state_.ScreenWidth = screen->geometry().width();
-        state_.ScreenHeight = screen->geometry().height();
-    }
 
     // A fixed single border around the designed client area.
     // The toolbar folds what does not fit behind its extension button, so the width is
@@ -92,15 +52,8 @@ void TMainWin::FormCreate() {
 
     // 11. The splash screen comes with its own work.
 
-    // 12. Printers and the quick start guide.
-    state_.PrinterCount = app::GetNumPrinters();
-    const bool quickStart = app::QuickStartAvailable(*services_.registry, state_.ProgramFolder);
-    mnuQuickStart->setVisible(quickStart);
-    if (services_.launcher && quickStart &&
-        app::QuickStartAtStartup(*services_.registry, settings::kProductName)) {
-        app::LaunchQuickStart(*services_.registry, *services_.launcher, state_.ProgramFolder,
-                              std::string(settings::kProductName) + ":", app::kQuickStartDocument);
-    }
+    // 12. The quick start guide's menu item.
+    mnuQuickStart->setVisible(services_.quickStartAvailable);
 
     // 13. The diagnostics hot key; an application-wide shortcut works only while the
     // program is active, as the hot key is registered only then.
@@ -108,8 +61,8 @@ void TMainWin::FormCreate() {
         new QShortcut(QKeySequence(Qt::ALT | Qt::CTRL | Qt::SHIFT | Qt::META | Qt::Key_3), this);
     hotKey->setContext(Qt::ApplicationShortcut);
     connect(hotKey, &QShortcut::activated, this, [this] {
-        if (onDiagnosticsHotKey)
-            onDiagnosticsHotKey();
+        if (services_.onDiagnosticsHotKey)
+            services_.onDiagnosticsHotKey();
     });
 }
 
@@ -204,13 +157,13 @@ void TMainWin::setPlanTitle() {
 void TMainWin::InitializeValues() {
     const plan::Date today = services_.today ? services_.today() : systemToday();
     plan_.InitializeValues(NewPlanDefaultsFrom(*config_), today);
-    if (hooks.newPlanStarted)
-        hooks.newPlanStarted();
+    if (services_.newPlanStarted)
+        services_.newPlanStarted();
 }
 
 void TMainWin::ApplyConfig() {
-    if (hooks.errorLogFolder)
-        hooks.errorLogFolder(app::ExpandEnvironmentText(config_->ErrorPathV));
+    if (services_.errorLogFolder)
+        services_.errorLogFolder(app::ExpandEnvironmentText(config_->ErrorPathV));
     app::ApplyScreenFonts(this, *config_);
     if (auto* heading = findChild<QLabel*>(QStringLiteral("lblDebtPlanInformation"))) {
         QFont bold = heading->font();
@@ -229,15 +182,9 @@ void TMainWin::ApplyConfig() {
     EnableDisable();
 }
 
-bool TMainWin::IsBackupNeeded() const {
-    return app::IsBackupNeeded(config_->BackupScheduleDays, config_->Days, config_->LastBackup,
-                               app::TodayAsDayCount());
-}
-
 void TMainWin::requestBackup() {
-    if (state_.Crashed || !services_.dataFileHooks.requestBackup)
-        return;
-    services_.dataFileHooks.requestBackup(state_.DataFilePath);
+    if (services_.requestBackup)
+        services_.requestBackup();
 }
 
 void TMainWin::Shutdown() {
@@ -252,10 +199,9 @@ void TMainWin::Shutdown() {
 void TMainWin::FormClose() {
     Shutdown();
     settings::ToolbarLayoutStore(*config_).save(kMainWindowName, toBytes(saveState()));
-    if (config_->BackupOnClose || IsBackupNeeded())
-        requestBackup();
-    if (onClosed)
-        onClosed();
+    // The backup at close and the help window are the program's.
+    if (services_.onClosed)
+        services_.onClosed();
 }
 
 void TMainWin::closeEvent(QCloseEvent* event) {
@@ -273,6 +219,10 @@ void TMainWin::ExitNow() {
 }
 
 void TMainWin::bringToFront() {
+    // A request that arrives after the session end must not show the closed window again
+    // (it would keep the program running).
+    if (ShutdownDone || state_.SessionEnding)
+        return;
     if (isMinimized())
         showNormal();
     show();

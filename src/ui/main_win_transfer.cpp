@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "app/common/typed_text.h"
 #include "calc/consolidation.h"
 #include "calc/amount_format.h"
 #include "calc/priorities.h"
@@ -107,21 +108,21 @@ bool TMainWin::PutScreenToClient() {
     timedMonths_ = *timedMonths;
 
     // 3.-5. Amounts.
-    const auto payment = ReadAmount(text(edtConMonthlyPayment), locale);
+    const auto payment = app::readSignedAmount(text(edtConMonthlyPayment), locale);
     if (!payment) {
         showFieldError("Invalid Monthly Payment specified. Please correct.", edtConMonthlyPayment,
                        "Monthly Payment");
         return false;
     }
     conMonthlyPayment_ = *payment;
-    const auto newRate = ReadAmount(text(edtConNewRate), locale);
+    const auto newRate = app::readSignedAmount(text(edtConNewRate), locale);
     if (!newRate) {
         showFieldError("Invalid New Interest Rate specified. Please correct.", edtConNewRate,
                        "New Interest Rate");
         return false;
     }
     conNewRate_ = *newRate;
-    const auto fee = ReadAmount(text(edtConFee), locale);
+    const auto fee = app::readSignedAmount(text(edtConFee), locale);
     if (!fee) {
         showFieldError("Invalid Fee specified. Please correct.", edtConFee, "Fee");
         return false;
@@ -153,8 +154,9 @@ bool TMainWin::PutScreenToClient() {
         fields.newRate = conNewRate_;
         fields.rateKind = cmbxConAPREff->currentIndex() + 1;
         const calc::ConsolidationCheck check =
-            calc::CheckConsolidationFields(p, plan_.NumDebts, fields, *services_.boxes);
+            calc::CheckConsolidationFields(p, plan_.NumDebts, fields);
         if (!check.ok) {
+            platform::showMessage(*services_.boxes, check.message);
             if (auto* field = findChild<QWidget*>(qs(check.focusControl)))
                 field->setFocus();
             ErrorFieldName = check.fieldName;
@@ -169,7 +171,7 @@ bool TMainWin::PutScreenToClient() {
     p.ProvidedBy.setText(edtProvidedBy->text().toStdString());
     p.UseMinimumPayment = ckbxUseMinimumPayment->isChecked() ? 1 : 0;
     p.ConMethod = static_cast<std::uint16_t>(cmbxConMethod->currentIndex() + 1);
-    const auto extra = ReadAmount(text(cxedtExtraPayment), locale);
+    const auto extra = app::readSignedAmount(text(cxedtExtraPayment), locale);
     p.ExtraPayment = std::max(extra.value_or(0.0), 0.0);
     p.ExtraPaymentSource = cmbxExtraPmtSrc->currentIndex();
     p.PriorityMethod = static_cast<std::uint16_t>(cmbxPriorityMethod->currentIndex() + 1);
@@ -369,11 +371,13 @@ bool TMainWin::DoSave() {
     if (!plan_.ActivePlan.PlanName.bytes().empty() && plan_.PlanIndex != -1) {
         if (!PutScreenToClient())
             return false;
-        // A failed write reports itself and still counts as done.
-        if (plan::PlanFileStore(state_.DataFilePath)
-                .SaveAClient(plan_, false, *services_.boxes, static_cast<QWidget*>(this),
-                             state_.DisplayName))
+        // A failed write is reported and still counts as done.
+        const plan::StoreResult<> written =
+            plan::PlanFileStore(state_.DataFilePath).SaveAClient(plan_, false, state_.DisplayName);
+        if (written.ok())
             setPlanTitle();
+        else
+            platform::showMessage(*services_.boxes, *written.failure, static_cast<QWidget*>(this));
         saved = true;
     } else {
         saved = DoSaveAs();

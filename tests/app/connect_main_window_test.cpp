@@ -29,8 +29,8 @@ QWidget* shownWindow(const char* name) {
 
 TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
     app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
-    ui::TMainWin window(state, services());
-    app::ConnectMainWindow(window, boxes, state, help);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
     window.show();
     QApplication::processEvents();
 

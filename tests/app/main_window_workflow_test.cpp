@@ -69,7 +69,7 @@ class MainWindowWorkflowTest : public ui_testing::MainWinProfile {
   protected:
     std::vector<std::string> storedNames() const {
         std::vector<std::string> names;
-        for (const plan::PlanListEntry& e : plan::PlanFileStore(dataFile()).LoadInClients())
+        for (const plan::PlanListEntry& e : plan::PlanFileStore(dataFile()).LoadInClients().value)
             names.push_back(e.planName);
         return names;
     }
@@ -98,15 +98,22 @@ class MainWindowWorkflowTest : public ui_testing::MainWinProfile {
         return window->findChild<QToolButton*>(QString::fromLatin1(name));
     }
 
+    // A new run with its main window, connected as the program connects it.
+    void startConnected() {
+        help = std::make_unique<app::HelpViewer>(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+        startSession();
+        connections = std::make_unique<app::MainWindowConnections>(*session, *help, &files);
+        window = std::make_unique<ui::TMainWin>(connections->services());
+    }
+
     ChosenFiles files;
     std::unique_ptr<app::HelpViewer> help;
+    std::unique_ptr<app::MainWindowConnections> connections;
     std::unique_ptr<ui::TMainWin> window;
 };
 
 TEST_F(MainWindowWorkflowTest, CreateSaveSaveAsOpenDeleteExportImport) {
-    help = std::make_unique<app::HelpViewer>(boxes, DEBT_HELP_FOLDER, state.DisplayName);
-    window = std::make_unique<ui::TMainWin>(state, services());
-    app::ConnectMainWindow(*window, boxes, state, *help, &files);
+    startConnected();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -239,15 +246,12 @@ TEST_F(MainWindowWorkflowTest, CreateSaveSaveAsOpenDeleteExportImport) {
 }
 
 TEST_F(MainWindowWorkflowTest, TemporaryFooterLinesLastUntilANewPlan) {
-    help = std::make_unique<app::HelpViewer>(boxes, DEBT_HELP_FOLDER, state.DisplayName);
-    window = std::make_unique<ui::TMainWin>(state, services());
-    app::ConnectMainWindow(*window, boxes, state, *help, &files);
+    startConnected();
     window->show();
     QApplication::processEvents();
-    reports::TempFooter* footer = app::TempFooterOf(*window);
-    ASSERT_NE(footer, nullptr);
+    reports::TempFooter* footer = &connections->tempFooter();
 
-    window->config().UseTemporaryFooter = false;
+    config().UseTemporaryFooter = false;
     whenModalNamed("frmTempFooter", [](QWidget& d) {
         child<QCheckBox>(d, "ckbxUseTempFooter")->setChecked(true);
         child<QLineEdit>(d, "edtTempFooterLine2")->setText(QStringLiteral("For the bank"));
@@ -255,21 +259,19 @@ TEST_F(MainWindowWorkflowTest, TemporaryFooterLinesLastUntilANewPlan) {
     });
     action("mnuTempFooter")->trigger();
     EXPECT_EQ(footer->lines[1], "For the bank");
-    EXPECT_TRUE(window->config().UseTemporaryFooter);
+    EXPECT_TRUE(config().UseTemporaryFooter);
 
     action("mnuNew")->trigger();
     EXPECT_EQ(footer->lines[1], "");
     // The setting stays; only the lines belong to the plan.
-    EXPECT_TRUE(window->config().UseTemporaryFooter);
+    EXPECT_TRUE(config().UseTemporaryFooter);
     window->close();
 }
 
 // Create Report runs the sections chosen in the plan through the status dialog and shows
 // the pages in the preview (the report selection dialogs come later).
 TEST_F(MainWindowWorkflowTest, CreateReportPreviewsThePlansChosenSections) {
-    help = std::make_unique<app::HelpViewer>(boxes, DEBT_HELP_FOLDER, state.DisplayName);
-    window = std::make_unique<ui::TMainWin>(state, services());
-    app::ConnectMainWindow(*window, boxes, state, *help, &files);
+    startConnected();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 

@@ -1,4 +1,5 @@
-// Version comparison, environment references, number texts and button rows.
+// Version comparison, environment references, number, typed and UTF-8 texts and button
+// rows.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include "app/common/button_row.h"
 #include "app/common/environment_text.h"
 #include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
+#include "app/common/utf8_text.h"
 #include "app/common/versions.h"
 
 namespace {
@@ -114,6 +117,54 @@ TEST(NumberTextTest, StripMoneyTextAndParentheses) {
     EXPECT_EQ(app::StripMoneyText("$1,234.50", LocaleInfo::englishUS()), "1234.50");
     EXPECT_EQ(app::StripMoneyText("1.234,50 \xE2\x82\xAC", LocaleInfo::germanDE()), "1234,50 ");
     EXPECT_EQ(app::StripParentheses("($12.00)"), "$12.00");
+}
+
+TEST(TypedTextTest, TrimmedDropsBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(app::Trimmed(" \t Smith  Bank \r\n"), "Smith  Bank");
+    EXPECT_EQ(app::Trimmed(" \x01 "), "");
+    EXPECT_EQ(app::Trimmed("Caf\xC3\xA9"), "Caf\xC3\xA9") << "bytes above 127 are kept";
+}
+
+TEST(TypedTextTest, SignedAmounts) {
+    const LocaleInfo us = LocaleInfo::englishUS();
+    const LocaleInfo de = LocaleInfo::germanDE();
+    EXPECT_EQ(app::readSignedAmount("", us), 0.0);
+    EXPECT_EQ(app::readSignedAmount(" $1,234.50 ", us), 1234.5);
+    EXPECT_EQ(app::readSignedAmount("1.234,50 \xE2\x82\xAC", de), 1234.5);
+    EXPECT_EQ(app::readSignedAmount("1,5.0", us),
+              15.0);  // commas are grouping, wherever they stand
+    EXPECT_EQ(app::readSignedAmount("12a", us), std::nullopt);
+    EXPECT_EQ(app::readSignedAmount("-5", us), -5.0);
+}
+
+TEST(TypedTextTest, NonNegativeAmounts) {
+    const LocaleInfo us = LocaleInfo::englishUS();
+    EXPECT_EQ(app::readNonNegativeAmount("(1,234.50)", us, true), 1234.50);
+    EXPECT_EQ(app::readNonNegativeAmount("(1,234.50)", us, false), std::nullopt);
+    EXPECT_EQ(app::readNonNegativeAmount(" $1,234.50 ", us), 1234.50);
+    EXPECT_EQ(app::readNonNegativeAmount("", us), 0.0);
+    EXPECT_EQ(app::readNonNegativeAmount("   ", us), 0.0);
+    EXPECT_EQ(app::readNonNegativeAmount("12a", us), std::nullopt);
+    EXPECT_EQ(app::readNonNegativeAmount("-5", us), std::nullopt);
+    EXPECT_EQ(app::readNonNegativeAmount("1.234,50 \xE2\x82\xAC", LocaleInfo::germanDE()), 1234.50);
+}
+
+TEST(Utf8TextTest, CountsCutsAndDropsWholeCharacters) {
+    EXPECT_EQ(5u, app::utf8Length("Caf\xC3\xA9s"));
+    EXPECT_EQ(1u, app::utf8Length("\xE2\x82\xAC"));
+    EXPECT_EQ(1u, app::utf8Length("a\x80")) << "a continuation byte is part of a character";
+
+    EXPECT_EQ(app::utf8Left("M\xC3\xA4rz", 2), "M\xC3\xA4");
+    EXPECT_EQ(app::utf8Left("M\xC3\xA4rz", 1), "M") << "never cut inside a character";
+    EXPECT_EQ(app::utf8Left("abc", 10), "abc");
+    EXPECT_EQ(app::utf8Left("abc", 0), "");
+
+    std::string euro = "5\xE2\x82\xAC";
+    app::utf8DropLast(euro);
+    EXPECT_EQ("5", euro);
+    std::string empty;
+    app::utf8DropLast(empty);
+    EXPECT_EQ("", empty);
 }
 
 TEST(PlaceButtonTest, LeftModeRowOfThree) {

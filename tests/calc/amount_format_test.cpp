@@ -72,7 +72,6 @@ TEST(PadLeft, CountsCharactersNotBytes) {
     EXPECT_EQ(calc::PadLeft("toolong", 3), "toolong");
     EXPECT_EQ(calc::PadLeft("", 2), "  ");
     EXPECT_EQ(calc::PadLeft("5 \xE2\x82\xAC", 4), " 5 \xE2\x82\xAC");
-    EXPECT_EQ(calc::Utf8Left("M\xC3\xA4rz", 2), "M\xC3\xA4");
 }
 
 TEST(RateTexts, AbbreviationsDifferForMonthlyRates) {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "scripted_message_boxes.h"
 #include "test_plans.h"
 
 namespace {
 
 using calc::CalcErrorKind;
 using calc_test::AddDebt;
+using platform::BoxMessage;
 using platform::MsgIcon;
-using testing_support::ScriptedMessageBoxes;
 
 constexpr double kTol = 1e-9;
 
@@ -142,9 +141,7 @@ TEST(CalcLoanValues, OpenPointsEndWithAClearResult) {
     fee->ConMonthlyPayment = 28;
     fee->ConFee = 200;
     AddDebt(*fee, {.name = "Car", .balance = 10000, .rate = 5, .currentPayment = 300});
-    ScriptedMessageBoxes boxes;
-    EXPECT_TRUE(
-        calc::CheckConsolidationFields(*fee, 1, calc::ConsolidationFieldsOf(*fee), boxes).ok);
+    EXPECT_TRUE(calc::CheckConsolidationFields(*fee, 1, calc::ConsolidationFieldsOf(*fee)).ok);
     const calc::CalcResult tooLong = RunBoth(*fee, *r);
     EXPECT_EQ(tooLong.kind, CalcErrorKind::LoanTooLong);
     EXPECT_NE(tooLong.message.find("fee"), std::string::npos);
@@ -152,8 +149,7 @@ TEST(CalcLoanValues, OpenPointsEndWithAClearResult) {
     // A fee so large that the automatic payment no longer covers the interest.
     auto never = TwoThousand(calc::kConAutomatic, 12.0);
     never->ConFee = 9000;  // 11000 at 1 % is 110.00 a month, the whole payment
-    EXPECT_TRUE(
-        calc::CheckConsolidationFields(*never, 2, calc::ConsolidationFieldsOf(*never), boxes).ok);
+    EXPECT_TRUE(calc::CheckConsolidationFields(*never, 2, calc::ConsolidationFieldsOf(*never)).ok);
     EXPECT_EQ(RunBoth(*never, *r).kind, CalcErrorKind::LoanNeverRepays);
 
     auto badMethod = TwoThousand(7);
@@ -181,17 +177,13 @@ TEST_P(ConsolidationCheckTest, MessagesAndFields) {
     rec->Debts[0].CurrentPayment = c.currentPayments;
     rec->Debts[1].CurrentPayment = c.currentPayments;
     rec->ConFee = 500;  // the checks ignore the fee
-    ScriptedMessageBoxes boxes;
-    if (!c.ok) {
-        boxes.expect("Error", c.message, MsgIcon::Warning);
-    }
     const calc::ConsolidationCheck check =
-        calc::CheckConsolidationFields(*rec, 2, calc::ConsolidationFieldsOf(*rec), boxes);
+        calc::CheckConsolidationFields(*rec, 2, calc::ConsolidationFieldsOf(*rec));
     EXPECT_EQ(check.ok, c.ok) << c.label;
     if (!c.ok) {
         EXPECT_EQ(check.fieldName, c.field);
         EXPECT_EQ(check.focusControl, c.control);
-        EXPECT_EQ(check.message, c.message);
+        EXPECT_EQ(check.message, (BoxMessage{"Error", c.message, MsgIcon::Warning}));
     }
 }
 
@@ -233,10 +225,10 @@ TEST(ConsolidationCheck, TenThousandAtTwelvePercentAndAHundredIsRefused) {
     rec->ConNewRate = 12;
     rec->ConMonthlyPayment = 100;
     AddDebt(*rec, {.name = "Car", .balance = 10000, .rate = 5, .currentPayment = 300});
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Error", kPayNever, MsgIcon::Warning);
-    EXPECT_FALSE(
-        calc::CheckConsolidationFields(*rec, 1, calc::ConsolidationFieldsOf(*rec), boxes).ok);
+    const calc::ConsolidationCheck check =
+        calc::CheckConsolidationFields(*rec, 1, calc::ConsolidationFieldsOf(*rec));
+    EXPECT_FALSE(check.ok);
+    EXPECT_EQ(check.message, (BoxMessage{"Error", kPayNever, MsgIcon::Warning}));
 }
 
 }  // namespace

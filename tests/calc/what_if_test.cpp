@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "scripted_message_boxes.h"
 #include "test_plans.h"
 
 namespace {
 
 using calc::WhatIfField;
+using platform::BoxMessage;
 using platform::MsgIcon;
-using testing_support::ScriptedMessageBoxes;
+using Messages = std::vector<BoxMessage>;
 
 constexpr double kTol = 1e-9;
 
@@ -31,9 +31,9 @@ constexpr const char* k30 =
 
 TEST(WhatIf, ThousandAtTwelvePercentPayingAHundred) {
     const plan::TDebtRec debt = Debt(1000, 12, 1, 100);
-    ScriptedMessageBoxes boxes;
-    const calc::DurationResult d = calc::CalcDuration(debt, 100, boxes);
+    const calc::DurationResult d = calc::CalcDuration(debt, 100);
     ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.messages, Messages{});
     EXPECT_EQ(d.months, 11);  // 10.5886 + 0.49999
     const calc::TotalPaymentsResult t = calc::CalcTotalPayments(debt, 100);
     ASSERT_TRUE(t.repaid);
@@ -41,8 +41,9 @@ TEST(WhatIf, ThousandAtTwelvePercentPayingAHundred) {
     EXPECT_EQ(t.months, 11);
 
     // 12 months: 88.8488 rounded, nothing added; twelve payments, the last one smaller.
-    const calc::PaymentResult p = calc::CalcPayment(debt, 12, boxes);
+    const calc::PaymentResult p = calc::CalcPayment(debt, 12);
     ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.messages, Messages{});
     EXPECT_EQ(p.payment, 88.84 + 0.01);  // the carry of RoundToCents
     const calc::TotalPaymentsResult t2 = calc::CalcTotalPayments(debt, p.payment);
     EXPECT_NEAR(t2.total, 1066.19, kTol);
@@ -51,9 +52,8 @@ TEST(WhatIf, ThousandAtTwelvePercentPayingAHundred) {
 
 TEST(WhatIf, ZeroRateDebt) {
     const plan::TDebtRec debt = Debt(1000, 0, 1, 75);
-    ScriptedMessageBoxes boxes;
-    EXPECT_EQ(calc::CalcDuration(debt, 75, boxes).months, 13);  // 13.33 to the nearest
-    EXPECT_EQ(calc::CalcPayment(debt, 7, boxes).payment, 142.85 + 0.01);
+    EXPECT_EQ(calc::CalcDuration(debt, 75).months, 13);  // 13.33 to the nearest
+    EXPECT_EQ(calc::CalcPayment(debt, 7).payment, 142.85 + 0.01);
     const calc::TotalPaymentsResult t = calc::CalcTotalPayments(debt, 75);
     EXPECT_EQ(t.total, 1000);
     EXPECT_EQ(t.months, 14);
@@ -61,10 +61,9 @@ TEST(WhatIf, ZeroRateDebt) {
 
 TEST(WhatIf, PaymentEqualToTheInterestIsRefused) {
     const plan::TDebtRec debt = Debt(1000, 1, 3, 10);
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Error", kNever, MsgIcon::Warning);
-    const calc::DurationResult d = calc::CalcDuration(debt, 10, boxes);
+    const calc::DurationResult d = calc::CalcDuration(debt, 10);
     EXPECT_FALSE(d.ok);
+    EXPECT_EQ(d.messages, (Messages{{"Error", kNever, MsgIcon::Warning}}));
     EXPECT_FALSE(d.hasMonths);
     EXPECT_EQ(d.focus, WhatIfField::Payment);
     // The total no longer runs for ever.
@@ -75,11 +74,11 @@ TEST(WhatIf, PaymentEqualToTheInterestIsRefused) {
 TEST(WhatIf, OverAHundredYearsIsRefusedAndWarned) {
     // 1000 at 2.4 % APR paying 2.16: a term of 1303 months.
     const plan::TDebtRec debt = Debt(1000, 2.4, 1, 0);
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Error", k100, MsgIcon::Warning);
-    boxes.expect("Warning", k30, MsgIcon::Warning);
-    const calc::DurationResult d = calc::CalcDuration(debt, 2.16, boxes);
+    const calc::DurationResult d = calc::CalcDuration(debt, 2.16);
     EXPECT_FALSE(d.ok);
+    EXPECT_EQ(d.messages,
+              (Messages{{"Error", k100, MsgIcon::Warning}, {"Warning", k30, MsgIcon::Warning}}))
+        << "the refusal first, then the warning";
     EXPECT_TRUE(d.hasMonths);
     EXPECT_EQ(d.months, 1303);
     EXPECT_EQ(d.focus, WhatIfField::Payment);
@@ -91,10 +90,9 @@ TEST(WhatIf, OverAHundredYearsIsRefusedAndWarned) {
 
 TEST(WhatIf, OverThirtyYearsOnlyWarns) {
     const plan::TDebtRec debt = Debt(1000, 12, 1, 0);
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Warning", k30, MsgIcon::Warning);
-    const calc::DurationResult d = calc::CalcDuration(debt, 10.2, boxes);
+    const calc::DurationResult d = calc::CalcDuration(debt, 10.2);
     EXPECT_TRUE(d.ok);
+    EXPECT_EQ(d.messages, (Messages{{"Warning", k30, MsgIcon::Warning}}));
     EXPECT_EQ(d.months, 396);  // 395.65
     EXPECT_TRUE(calc::CalcTotalPayments(debt, 10.2).repaid);
 }
@@ -110,21 +108,24 @@ TEST(WhatIf, DailyRateIsChargedMonthlyAtTheEquivalentRate) {
 TEST(WhatIf, PaymentThatRoundingLeavesAtTheInterestIsRefused) {
     // 1000 at 1 % a month over 1200 months: 10.0000066 rounds to 10.00, the interest.
     const plan::TDebtRec debt = Debt(1000, 12, 1, 0);
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Error",
-                 "Due to rounding of values to the cent, the number of months specified produces "
-                 "a scenario where the debt will never be paid off.  Please correct.",
-                 MsgIcon::Warning);
-    const calc::PaymentResult p = calc::CalcPayment(debt, 1200, boxes);
+    const calc::PaymentResult p = calc::CalcPayment(debt, 1200);
     EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.messages,
+              (Messages{{"Error",
+                         "Due to rounding of values to the cent, the number of months specified "
+                         "produces a scenario where the debt will never be paid off.  Please "
+                         "correct.",
+                         MsgIcon::Warning}}));
     EXPECT_EQ(p.focus, WhatIfField::Months);
 }
 
 TEST(WhatIf, ZeroMonthsIsAnInvalidEntry) {
     const plan::TDebtRec debt = Debt(1000, 12, 1, 0);
-    ScriptedMessageBoxes boxes;
-    boxes.expect("Error", "Invalid months specified.  Please correct.", MsgIcon::Warning);
-    EXPECT_FALSE(calc::CalcPayment(debt, 0, boxes).ok);
+    const calc::PaymentResult p = calc::CalcPayment(debt, 0);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(
+        p.messages,
+        (Messages{{"Error", "Invalid months specified.  Please correct.", MsgIcon::Warning}}));
 }
 
 TEST(WhatIf, NothingOwed) {

@@ -9,7 +9,6 @@
 #include "plan/plan_file_store.h"
 #include "plan/plan_state.h"
 #include "plan_test_helpers.h"
-#include "scripted_message_boxes.h"
 #include "temp_home.h"
 
 namespace {
@@ -51,13 +50,12 @@ class NewPlanOnDisk : public ::testing::Test {
         state.InitializeValues(defaults, today);
         state.ActivePlan = state.SavedPlan;
         const plan::PlanFileStore store((dir / "Debts4.dat").string());
-        EXPECT_TRUE(store.SaveAClient(state, true, boxes, nullptr, "Zelvane"));
+        EXPECT_TRUE(store.SaveAClient(state, true, "Zelvane").ok());
         EXPECT_EQ(state.PlanIndex, 0);
         return testing_support::readFile(dir / "Debts4.dat");
     }
 
     testing_support::TempDir dir;
-    testing_support::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(NewPlanOnDisk, HoldsTheDesignedBytes) {
@@ -210,7 +208,6 @@ TEST(RemoveDebt, MovesLaterDebtsDownAndEmptiesTheFreedSlot) {
 
 TEST(RemoveDebt, DeletingTheOnlyDebtLeavesNoDebtsAfterSaving) {
     testing_support::TempDir dir;
-    testing_support::ScriptedMessageBoxes boxes;
     PlanState state;
     state.SavedPlan = plan_testing::namedPlan("Plan", 1);
     state.ActivePlan = state.SavedPlan;
@@ -218,8 +215,8 @@ TEST(RemoveDebt, DeletingTheOnlyDebtLeavesNoDebtsAfterSaving) {
     plan::removeDebt(state.ActivePlan, state.NumDebts, 1);
     EXPECT_EQ(state.NumDebts, 0);
     EXPECT_TRUE(state.ChangedData()) << "seen through the debt slot";
-    ASSERT_TRUE(plan::PlanFileStore((dir / "d.dat").string())
-                    .SaveAClient(state, true, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(
+        plan::PlanFileStore((dir / "d.dat").string()).SaveAClient(state, true, "Zelvane").ok());
     EXPECT_EQ(+state.SavedPlan.DebtCount, 0);
     EXPECT_EQ(state.SavedPlan.Debts[0].Name.bytes(), "");
     EXPECT_EQ(+state.SavedPlan.Debts[0].PayDay, 1);

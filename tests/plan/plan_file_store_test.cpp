@@ -11,7 +11,6 @@
 #include "child_process.h"
 #include "plan/record_repair.h"
 #include "plan_test_helpers.h"
-#include "scripted_message_boxes.h"
 #include "temp_home.h"
 
 namespace {
@@ -27,22 +26,12 @@ using plan_testing::dataFileOf;
 using plan_testing::nameAt;
 using plan_testing::namedPlan;
 using plan_testing::recordAt;
+using platform::BoxMessage;
 using platform::MsgIcon;
 using testing_support::readFile;
 using testing_support::writeFile;
 
 constexpr std::size_t kRec = plan::kClientRecSize;
-
-// Records the boxes shown, for code that runs in a child process where a test
-// expectation could not report back.
-class RecordingBoxes final : public platform::MessageBoxes {
-  public:
-    platform::MsgAnswer show(const platform::MessageBoxRequest& r) override {
-        shown.push_back(r);
-        return platform::MsgAnswer::Ok;
-    }
-    std::vector<platform::MessageBoxRequest> shown;
-};
 
 class PlanFileStoreTest : public ::testing::Test {
   protected:
@@ -50,7 +39,7 @@ class PlanFileStoreTest : public ::testing::Test {
     PlanFileStore store() const { return PlanFileStore(path()); }
     std::vector<std::string> listedNames() const {
         std::vector<std::string> names;
-        for (const auto& e : store().LoadInClients()) {
+        for (const auto& e : store().LoadInClients().value) {
             names.push_back(std::to_string(e.recordNumber) + ":" + e.planName);
         }
         return names;
@@ -66,14 +55,13 @@ class PlanFileStoreTest : public ::testing::Test {
     }
 
     testing_support::TempDir dir;
-    testing_support::ScriptedMessageBoxes boxes;
 };
 
 TEST_F(PlanFileStoreTest, SavingANewPlanWithoutADataFileCreatesOneRecord) {
     PlanState s = editing(namedPlan("Family budget", 2), -1);
     s.ActivePlan.Version.setBytes("3.1");
     s.ActivePlan.DebtCount = 0;
-    ASSERT_TRUE(store().SaveAClient(s, true, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, true, "Zelvane").ok());
 
     const std::string file = readFile(path());
     ASSERT_EQ(file.size(), kRec);
@@ -91,7 +79,7 @@ TEST_F(PlanFileStoreTest, SaveWritesInPlaceAndSaveAsAppends) {
     writeFile(path(), dataFileOf(3));
     PlanState s = editing(namedPlan("Plan 1"), 1);
     s.ActivePlan.ExtraPayment = 75;
-    ASSERT_TRUE(store().SaveAClient(s, false, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, false, "Zelvane").ok());
     std::string file = readFile(path());
     ASSERT_EQ(file.size(), 3 * kRec);
     EXPECT_EQ(recordAt(file, 1), bytesOf(s.ActivePlan));
@@ -99,7 +87,7 @@ TEST_F(PlanFileStoreTest, SaveWritesInPlaceAndSaveAsAppends) {
     EXPECT_EQ(recordAt(file, 2), recordAt(dataFileOf(3), 2));
 
     s.ActivePlan.PlanName.setText("Plan 1 copy");
-    ASSERT_TRUE(store().SaveAClient(s, true, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, true, "Zelvane").ok());
     EXPECT_EQ(s.PlanIndex, 3);
     file = readFile(path());
     EXPECT_EQ(listedNames(),
@@ -109,7 +97,7 @@ TEST_F(PlanFileStoreTest, SaveWritesInPlaceAndSaveAsAppends) {
 TEST_F(PlanFileStoreTest, InPlaceSaveBeyondTheEndAppendsInsteadOfLeavingAGap) {
     writeFile(path(), dataFileOf(2));
     PlanState s = editing(namedPlan("Far away"), 9);
-    ASSERT_TRUE(store().SaveAClient(s, false, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, false, "Zelvane").ok());
     EXPECT_EQ(s.PlanIndex, 2);
     EXPECT_EQ(fs::file_size(path()), 3 * kRec);
 }
@@ -124,15 +112,15 @@ TEST_F(PlanFileStoreTest, TrailingPartialRecordIsIgnoredAndDroppedOnTheNextWrite
     EXPECT_EQ(store().GetTheClient(2, s), LoadResult::LoadedRecordZero);
 
     s.ActivePlan = namedPlan("New");
-    ASSERT_TRUE(store().SaveAClient(s, true, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, true, "Zelvane").ok());
     EXPECT_EQ(s.PlanIndex, 2);
     EXPECT_EQ(fs::file_size(path()), 3 * kRec);
 }
 
 TEST_F(PlanFileStoreTest, ListingAMissingFileGivesAnEmptyList) {
-    EXPECT_TRUE(store().LoadInClients().empty());
+    EXPECT_TRUE(store().LoadInClients().value.empty());
     fs::create_directories(path());
-    EXPECT_TRUE(store().LoadInClients().empty()) << "a folder in the file's place";
+    EXPECT_TRUE(store().LoadInClients().value.empty()) << "a folder in the file's place";
 }
 
 TEST_F(PlanFileStoreTest, PlanNamesAreListedAsUtf8AndDuplicatesAreKept) {
@@ -213,7 +201,7 @@ TEST_F(PlanFileStoreTest, RecordsOlderThan32AreRepairedInMemoryUntilTheNextSave)
     EXPECT_FALSE(s.ChangedData()) << "the repair is not a change";
     EXPECT_EQ(readFile(path()), bytesOf(old)) << "loading writes nothing";
 
-    ASSERT_TRUE(store().SaveAClient(s, false, boxes, nullptr, "Zelvane"));
+    ASSERT_TRUE(store().SaveAClient(s, false, "Zelvane").ok());
     PlanState again;
     ASSERT_EQ(store().GetTheClient(0, again), LoadResult::Loaded);
     EXPECT_EQ(again.SavedPlan.Version.bytes(), "4.0");
@@ -245,7 +233,7 @@ TEST_F(PlanFileStoreTest, DeletingTheLastRecordMovesNothing) {
     writeFile(path(), before);
     PlanState s;
     s.PlanIndex = 1;
-    ASSERT_EQ(store().deleteRecord(2, s, boxes, nullptr), DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(2, s).value, DeleteResult::Deleted);
     EXPECT_EQ(readFile(path()), before.substr(0, 2 * kRec));
     EXPECT_EQ(s.PlanIndex, 1);
 }
@@ -255,7 +243,7 @@ TEST_F(PlanFileStoreTest, DeletingRecordZeroMovesTheOthersDown) {
     writeFile(path(), before + "tail");
     PlanState s;
     s.PlanIndex = 2;
-    ASSERT_EQ(store().deleteRecord(0, s, boxes, nullptr), DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
     EXPECT_EQ(readFile(path()), before.substr(kRec));
     EXPECT_EQ(s.PlanIndex, 1) << "the open plan stays attached to its record";
 }
@@ -264,12 +252,12 @@ TEST_F(PlanFileStoreTest, DeletingTheOpenPlanDetachesIt) {
     writeFile(path(), dataFileOf(3));
     PlanState s;
     s.PlanIndex = 1;
-    ASSERT_EQ(store().deleteRecord(1, s, boxes, nullptr), DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(1, s).value, DeleteResult::Deleted);
     EXPECT_EQ(s.PlanIndex, -1);
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"0:Plan 0", "1:Plan 2"}));
 
-    ASSERT_EQ(store().deleteRecord(0, s, boxes, nullptr), DeleteResult::Deleted);
-    ASSERT_EQ(store().deleteRecord(0, s, boxes, nullptr), DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
     EXPECT_EQ(fs::file_size(path()), 0u) << "the last plan deleted leaves an empty file";
     EXPECT_EQ(s.PlanIndex, -1);
 }
@@ -279,30 +267,54 @@ TEST_F(PlanFileStoreTest, DeletingARecordThatIsNotThereChangesNothing) {
     writeFile(path(), before);
     PlanState s;
     s.PlanIndex = 1;
-    EXPECT_EQ(store().deleteRecord(2, s, boxes, nullptr), DeleteResult::NoSuchRecord);
-    EXPECT_EQ(store().deleteRecord(-1, s, boxes, nullptr), DeleteResult::NoSuchRecord);
+    EXPECT_EQ(store().deleteRecord(2, s).value, DeleteResult::NoSuchRecord);
+    EXPECT_EQ(store().deleteRecord(-1, s).value, DeleteResult::NoSuchRecord);
     EXPECT_EQ(readFile(path()), before);
     EXPECT_EQ(s.PlanIndex, 1);
 }
 
-TEST_F(PlanFileStoreTest, DeletingFromAMissingFileShowsTheDiskError) {
-    boxes.expect("Disk Error", "Unable to delete Debt Information.", MsgIcon::Warning);
+TEST_F(PlanFileStoreTest, DeletingFromAMissingFileGivesTheDiskError) {
     PlanState s;
     s.PlanIndex = 0;
-    EXPECT_EQ(store().deleteRecord(0, s, boxes, nullptr), DeleteResult::NotOpened);
+    const auto deleted = store().deleteRecord(0, s);
+    EXPECT_EQ(deleted.value, DeleteResult::NotOpened);
+    EXPECT_EQ(deleted.failure,
+              (BoxMessage{"Disk Error", "Unable to delete Debt Information.", MsgIcon::Warning}));
     EXPECT_EQ(s.PlanIndex, 0);
+}
+
+TEST_F(PlanFileStoreTest, ADeleteThatCannotRewriteTheFileReportsAndChangesNothing) {
+    const std::string before = dataFileOf(3);
+    writeFile(path(), before);
+    // Room for the file as it is, not for a rewritten one of two records.
+    const auto child = testing_support::runWithFileSizeLimit(kRec, [&] {
+        PlanState s;
+        s.PlanIndex = 2;
+        const auto deleted = store().deleteRecord(0, s);
+        if (!deleted.failure)
+            return 3;
+        testing_support::reportToParent(deleted.failure->caption + "|" + deleted.failure->text);
+        return deleted.value == DeleteResult::Failed && s.PlanIndex == 2 ? 0 : 2;
+    });
+    EXPECT_EQ(child.exitCode, 0);
+    EXPECT_EQ(child.message,
+              "Disk Error|Unable to delete Debt Information.\r\n"
+              "File too large\r\n" +
+                  path());
+    EXPECT_EQ(readFile(path()), before);
 }
 
 TEST_F(PlanFileStoreTest, ASaveThatCannotWriteReportsAndKeepsTheState) {
     const std::string missing = (dir / "no folder" / "Debts4.dat").string();
-    boxes.expect("Zelvane Error",
-                 "Unable to save debt information due to the following error:\r\n"
-                 "No such file or directory\r\n" +
-                     missing,
-                 MsgIcon::Warning);
     PlanState s = editing(namedPlan("Plan"), -1);
     s.ActivePlan.ExtraPayment = 10;
-    EXPECT_FALSE(PlanFileStore(missing).SaveAClient(s, true, boxes, nullptr, "Zelvane"));
+    const auto saved = PlanFileStore(missing).SaveAClient(s, true, "Zelvane");
+    EXPECT_EQ(saved.failure,
+              (BoxMessage{"Zelvane Error",
+                          "Unable to save debt information due to the following error:\r\n"
+                          "No such file or directory\r\n" +
+                              missing,
+                          MsgIcon::Warning}));
     EXPECT_EQ(s.PlanIndex, -1);
     EXPECT_TRUE(s.ChangedData()) << "SavedPlan was not updated";
 }
@@ -312,13 +324,12 @@ TEST_F(PlanFileStoreTest, ASaveThatFailsPartWayLeavesTheOldFileIntact) {
     writeFile(path(), before);
     // Room for the old file, not for the new one with a fourth record.
     const auto child = testing_support::runWithFileSizeLimit(3 * kRec + kRec / 2, [&] {
-        RecordingBoxes recorded;
         PlanState s = editing(namedPlan("Fourth"), -1);
-        const bool ok = store().SaveAClient(s, true, recorded, nullptr, "Zelvane");
-        if (recorded.shown.size() != 1)
+        const auto saved = store().SaveAClient(s, true, "Zelvane");
+        if (!saved.failure)
             return 3;
-        testing_support::reportToParent(recorded.shown[0].caption + "|" + recorded.shown[0].text);
-        return ok || s.PlanIndex != -1 ? 2 : 0;
+        testing_support::reportToParent(saved.failure->caption + "|" + saved.failure->text);
+        return s.PlanIndex != -1 ? 2 : 0;
     });
     EXPECT_EQ(child.exitCode, 0);
     EXPECT_EQ(child.message,
@@ -337,11 +348,10 @@ TEST_F(PlanFileStoreTest, ASaveKilledMidwayLeavesEitherTheOldOrTheNewPlans) {
     for (unsigned round = 0; round < 8; ++round) {
         const auto child = testing_support::killWhileRunning(
             [&] {
-                RecordingBoxes recorded;
                 PlanState s = editing(namedPlan("Plan 70"), 70);
                 for (int generation = 1;; ++generation) {
                     s.ActivePlan.ExtraPayment = generation;
-                    if (!store().SaveAClient(s, false, recorded, nullptr, "Zelvane"))
+                    if (!store().SaveAClient(s, false, "Zelvane").ok())
                         return 2;
                     if (generation == 1)
                         testing_support::reportToParent("r");

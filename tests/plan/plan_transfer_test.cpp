@@ -82,7 +82,9 @@ TEST_F(PlanTransferTest, ExportFailuresGiveTheirWarningsAndWriteNothing) {
     EXPECT_EQ(plan::writeExportFile(in("missing/plan.dbt"), rec), "Unable to create file.");
 
     writeFile(data(), dataFileOf(1));
-    EXPECT_THROW(plan::readPlanForExport(data(), 1, rec), plan::PlanFileError);
+    EXPECT_EQ(plan::readPlanForExport(data(), 1, rec),
+              "Unable to retreive selected plan. Export aborted.")
+        << "a record that cannot be read is reported, not thrown";
 }
 
 TEST_F(PlanTransferTest, ImportFailuresGiveTheirWarningsAndAddNothing) {
@@ -116,7 +118,7 @@ TEST_F(PlanTransferTest, ImportReadsOnlyTheFirstRecordAndKeepsItAsItIs) {
     ASSERT_EQ(plan::appendImportedPlan(data(), rec, number), "");
     EXPECT_EQ(number, 0);
     EXPECT_EQ(readFile(data()), bytesOf(first));
-    const auto list = plan::PlanFileStore(data()).LoadInClients();
+    const auto list = plan::PlanFileStore(data()).LoadInClients().value;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].planName, "First");
 }

@@ -32,14 +32,8 @@ class RecordingLauncher final : public platform::ProgramLauncher {
 
 class MainWinCommandsTest : public MainWinTest {
   protected:
-    ui::TMainWin& startWith(const std::function<void(ui::StartupServices&)>& tweak) {
-        ui::StartupServices s = services();
-        tweak(s);
-        window = std::make_unique<ui::TMainWin>(state, s);
-        window->show();
-        QApplication::processEvents();
-        return *window;
-    }
+    // Starts a run whose services `tweak` changes.
+    ui::TMainWin& startWith(const SessionTweak& tweak) { return start({}, tweak); }
     QAction* action(const char* name) { return find<QAction>(name); }
     // The toolbar button of a menu item ("mnuNew" -> "tbNew").
     QToolButton* toolButton(const char* item) {
@@ -156,12 +150,13 @@ TEST_F(MainWinCommandsTest, NewAtTheChangeQuestion) {
     // Yes with a Save As that did not store (its title-bar button) stops New as Cancel does.
     for (const Case c : {Case{MsgAnswer::Cancel, false, true}, Case{MsgAnswer::No, false, false},
                          Case{MsgAnswer::Yes, false, true}, Case{MsgAnswer::Yes, true, false}}) {
-        start();
         int saveAsCalls = 0;
-        window->saveAs = [&] {
-            ++saveAsCalls;
-            return c.saveAsStores;
-        };
+        start([&](ui::MainWinServices& s) {
+            s.saveAs = [&](QWidget*, plan::PlanState&) {
+                ++saveAsCalls;
+                return c.saveAsStores;
+            };
+        });
         show(planWith({{"Visa"}}));
         changeReportTitle();
         boxes.expect("Warning", "Debt information has changed.  Save information first?",
@@ -181,12 +176,13 @@ TEST_F(MainWinCommandsTest, NewAtTheChangeQuestion) {
 }
 
 TEST_F(MainWinCommandsTest, SaveGoesToSaveAsWithoutANameOrARecord) {
-    start();
     int saveAsCalls = 0;
-    window->saveAs = [&] {
-        ++saveAsCalls;
-        return false;
-    };
+    start([&](ui::MainWinServices& s) {
+        s.saveAs = [&](QWidget*, plan::PlanState&) {
+            ++saveAsCalls;
+            return false;
+        };
+    });
     struct Case {
         const char* name;
         int planIndex;
@@ -210,9 +206,12 @@ TEST_F(MainWinCommandsTest, SaveGoesToSaveAsWithoutANameOrARecord) {
 }
 
 TEST_F(MainWinCommandsTest, ReportsWithoutDebtsSkipTheScreenChecks) {
-    start();
     std::vector<int> reports;
-    window->hooks.reports = [&](QWidget*, int reductionPlan) { reports.push_back(reductionPlan); };
+    start([&](ui::MainWinServices& s) {
+        s.reports = [&](QWidget*, const plan::PlanState&, int reductionPlan) {
+            reports.push_back(reductionPlan);
+        };
+    });
     state.PrinterCount = 1;
     window->EnableDisable();
     setScreenError();
@@ -256,9 +255,10 @@ TEST_F(MainWinCommandsTest, DeleteFromTheToolbarMovesTheThirdDebtUp) {
 }
 
 TEST_F(MainWinCommandsTest, CalculateNeedsASelectedDebt) {
-    start();
     std::vector<int> whatIf;
-    window->hooks.whatIf = [&](QWidget*, int debt) { whatIf.push_back(debt); };
+    start([&](ui::MainWinServices& s) {
+        s.whatIf = [&](QWidget*, int debt) { whatIf.push_back(debt); };
+    });
     show(planWith({{"One"}, {"Two"}}));
     find<QListWidget>("lstbxDebt")->setCurrentRow(-1);
     boxes.expect("Error", "No debt is currently selected.", MsgIcon::Warning);
@@ -270,14 +270,15 @@ TEST_F(MainWinCommandsTest, CalculateNeedsASelectedDebt) {
 }
 
 TEST_F(MainWinCommandsTest, BudgetAmountIsUsedOnlyWhenTheSourceIsBudget) {
-    start();
-    show(planWith({{"Visa"}}));
     std::vector<bool> asked;
     double amount = 123.5;
-    window->hooks.budget = [&](QWidget*, bool useResult) -> std::optional<double> {
-        asked.push_back(useResult);
-        return useResult ? std::optional<double>(amount) : std::nullopt;
-    };
+    start([&](ui::MainWinServices& s) {
+        s.budget = [&](QWidget*, bool useResult) -> std::optional<double> {
+            asked.push_back(useResult);
+            return useResult ? std::optional<double>(amount) : std::nullopt;
+        };
+    });
+    show(planWith({{"Visa"}}));
     auto* extra = find<QLineEdit>("cxedtExtraPayment");
     find<QComboBox>("cmbxExtraPmtSrc")->setCurrentIndex(0);
     extra->setText(QStringLiteral("10.00"));
@@ -295,7 +296,7 @@ TEST_F(MainWinCommandsTest, BudgetAmountIsUsedOnlyWhenTheSourceIsBudget) {
 
 TEST_F(MainWinCommandsTest, RestoreProgramDefaultsStartsTheToolOrSaysItIsMissing) {
     RecordingLauncher launcher;
-    startWith([&](ui::StartupServices& s) { s.launcher = &launcher; });
+    startWith([&](app::SessionServices& s) { s.launcher = &launcher; });
     const std::string path = programFolder() + "Pellory.exe";
     boxes.expect("Error",
                  "The file, \"" + path +
@@ -329,7 +330,7 @@ TEST_F(MainWinCommandsTest, QuickStartGuideItemOnlyWithItsFiles) {
     app::SetQuickStartAtStartup(registry, "Zelvane", false);
 
     RecordingLauncher launcher;
-    startWith([&](ui::StartupServices& s) { s.launcher = &launcher; });
+    startWith([&](app::SessionServices& s) { s.launcher = &launcher; });
     EXPECT_TRUE(action("mnuQuickStart")->isVisible());
     EXPECT_TRUE(launcher.started.empty());
     action("mnuQuickStart")->trigger();
@@ -341,10 +342,11 @@ TEST_F(MainWinCommandsTest, QuickStartGuideItemOnlyWithItsFiles) {
 }
 
 TEST_F(MainWinCommandsTest, HelpAndWebItems) {
-    start();
     std::vector<std::string> topics, addresses;
-    window->showHelp = [&](const std::string& topic) { topics.push_back(topic); };
-    window->hooks.openUrl = [&](const std::string& address) { addresses.push_back(address); };
+    start([&](ui::MainWinServices& s) {
+        s.showHelp = [&](const std::string& topic) { topics.push_back(topic); };
+        s.openUrl = [&](const std::string& address) { addresses.push_back(address); };
+    });
     action("mnuHelp")->trigger();
     window->WMHelp();
     EXPECT_EQ(topics, (std::vector<std::string>{"About_Zelvane.htm", "Main_Window.htm"}));
@@ -370,22 +372,23 @@ TEST_F(MainWinCommandsTest, HelpCaptionComesFromTheDisplayName) {
 }
 
 TEST_F(MainWinCommandsTest, PreferencesPostTheReloadMessage) {
-    start();
     std::string errorFolder;
-    window->hooks.errorLogFolder = [&](const std::string& folder) { errorFolder = folder; };
-    window->hooks.preferences = [&](QWidget*) {
-        window->config().MenuStyle = 3;
-        window->config().ErrorPathV = "%HOME%/errors/";
-        window->config().SaveSettings(settings::kAllSections);
-        // What the window holds is read again from the store.
-        window->config().MenuStyle = 0;
-    };
+    start([&](ui::MainWinServices& s) {
+        s.errorLogFolder = [&](const std::string& folder) { errorFolder = folder; };
+        s.preferences = [&](QWidget*) {
+            config().MenuStyle = 3;
+            config().ErrorPathV = "%HOME%/errors/";
+            config().SaveSettings(settings::kAllSections);
+            // What the window holds is read again from the store.
+            config().MenuStyle = 0;
+        };
+    });
     const QString before = window->menuBar()->styleSheet();
     action("mnuOptionsPrefs")->trigger();
     // The message is queued: nothing is applied before the event loop runs.
     EXPECT_EQ(window->menuBar()->styleSheet(), before);
     QApplication::processEvents();
-    EXPECT_EQ(window->config().MenuStyle, 3);
+    EXPECT_EQ(config().MenuStyle, 3);
     EXPECT_EQ(window->menuBar()->styleSheet(), ui::menuStyleSheetsFor(3).menuBar);
     EXPECT_EQ(find<QToolBar>("MainToolbar")->styleSheet(), ui::menuStyleSheetsFor(3).toolBar);
     EXPECT_EQ(errorFolder, home.home().string() + "/errors/");
@@ -412,10 +415,10 @@ TEST_F(MainWinCommandsTest, MenuStylesAndAnimations) {
         EXPECT_EQ(ui::menuAnimationFrom(setting), animation) << setting;
 
     start();
-    window->config().MenuAnimation = 3;
+    config().MenuAnimation = 3;
     window->ApplyConfig();
     EXPECT_TRUE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
-    window->config().MenuAnimation = 0;
+    config().MenuAnimation = 0;
     window->ApplyConfig();
     EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_FadeMenu));
     EXPECT_FALSE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
@@ -427,7 +430,7 @@ TEST_F(MainWinCommandsTest, ToolbarLayoutIsKeptUnlessANewerVersionRanLast) {
         bool toolbarHidden;
     };
     for (const Case c : {Case{"4.0.0", true}, Case{"4.1.0", false}}) {
-        startWith([&](ui::StartupServices& s) { s.version = c.previousVersion; });
+        startWith([&](app::SessionServices& s) { s.version = c.previousVersion; });
         find<QToolBar>("MainToolbar")->hide();
         window->close();
         window.reset();

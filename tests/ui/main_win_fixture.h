@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "main_win_profile.h"
@@ -59,16 +60,22 @@ inline plan::TClientRec planWith(const std::vector<DebtSpec>& debts, int reducti
 
 class MainWinTest : public MainWinProfile {
   protected:
-    ui::StartupServices services() {
-        ui::StartupServices s = MainWinProfile::services();
-        s.locale = locale;
-        s.today = [] { return plan::Date{2027, 3, 15}; };
-        return s;
-    }
+    using WindowTweak = std::function<void(ui::MainWinServices&)>;
 
-    // Starts and shows the window.
-    ui::TMainWin& start() {
-        window = std::make_unique<ui::TMainWin>(state, services());
+    // Starts a new run and shows its window, with the windows of other parts put in by
+    // `connect` and the run's services changed by `tweakSession`.
+    ui::TMainWin& start(const WindowTweak& connect = {}, const SessionTweak& tweakSession = {}) {
+        window.reset();
+        startSession([&](app::SessionServices& s) {
+            s.locale = locale;
+            if (tweakSession)
+                tweakSession(s);
+        });
+        ui::MainWinServices s = session->windowServices();
+        s.today = [] { return plan::Date{2027, 3, 15}; };
+        if (connect)
+            connect(s);
+        window = std::make_unique<ui::TMainWin>(std::move(s));
         window->show();
         QApplication::processEvents();
         return *window;
@@ -81,7 +88,7 @@ class MainWinTest : public MainWinProfile {
         s.SavedPlan = p;
         s.NumDebts = p.DebtCount;
         s.CurrentDebt = 0;
-        window->config().LastReductionPlan = p.ReductionPlan - 1;
+        config().LastReductionPlan = p.ReductionPlan - 1;
         window->PutClientToScreen();
         window->EnableDisable();
     }

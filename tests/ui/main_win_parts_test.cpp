@@ -78,7 +78,7 @@ TEST(KeyFilters, NumericOnlyTakesOneDecimalSeparatorUnlessACommaCameFirst) {
     EXPECT_TRUE(ui::ExtraPaymentAccepts(U'.'));
 }
 
-TEST(ScreenValues, MonthsAndAmounts) {
+TEST(ScreenValues, MonthsAndStartYear) {
     EXPECT_EQ(ui::ReadMonths("0"), 0);
     EXPECT_EQ(ui::ReadMonths(" 360 "), 360);
     EXPECT_EQ(ui::ReadMonths("361"), std::nullopt);
@@ -87,13 +87,6 @@ TEST(ScreenValues, MonthsAndAmounts) {
     EXPECT_EQ(ui::ReadMonths(""), std::nullopt);
     EXPECT_EQ(ui::ReadMonths("99999999999999999999"), std::nullopt);
 
-    const platform::LocaleInfo us = platform::LocaleInfo::englishUS();
-    const platform::LocaleInfo de = platform::LocaleInfo::germanDE();
-    EXPECT_EQ(ui::ReadAmount("", us), 0.0);
-    EXPECT_EQ(ui::ReadAmount(" $1,234.50 ", us), 1234.5);
-    EXPECT_EQ(ui::ReadAmount("1.234,50 €", de), 1234.5);
-    EXPECT_EQ(ui::ReadAmount("1,5.0", us), 15.0);  // commas are grouping, wherever they stand
-    EXPECT_EQ(ui::ReadAmount("12a", us), std::nullopt);
     EXPECT_EQ(ui::ReadStartYear(" 2031 "), 2031);
     EXPECT_EQ(ui::ReadStartYear("20x1"), 0);
 }

@@ -46,7 +46,7 @@ TEST_F(MainWinStartPlanTest, LoadsThePlanOfLastIndexAndShowsIt) {
     EXPECT_EQ(+s.NumDebts, 2);
     EXPECT_EQ(text("lblDebtCount"), "(2 Debts)");
     EXPECT_EQ(text("lblTotalBalance"), "$10,000.00");
-    EXPECT_EQ(+window->config().LastReductionPlan, 1);
+    EXPECT_EQ(+config().LastReductionPlan, 1);
     EXPECT_EQ(find<QComboBox>("cmbxReductionPlan")->currentIndex(), 1);
     EXPECT_FALSE(find<QFrame>("pnlLoanConsolidation")->isHidden());
     EXPECT_TRUE(find<QFrame>("pnlDebtReductionSchedule")->isHidden());
@@ -79,12 +79,13 @@ TEST_F(MainWinStartPlanTest, YesAtTheCloseQuestionSavesTheStoredPlanInPlace) {
 }
 
 TEST_F(MainWinStartPlanTest, YesForAPlanNeverStoredGoesToSaveAs) {
-    start();
     int saveAsCalls = 0;
-    window->saveAs = [&] {
-        ++saveAsCalls;
-        return false;  // the dialog was cancelled
-    };
+    start([&](ui::MainWinServices& s) {
+        s.saveAs = [&](QWidget*, plan::PlanState&) {
+            ++saveAsCalls;
+            return false;  // the dialog was cancelled
+        };
+    });
     find<QLineEdit>("edtProvidedBy")->setText(QStringLiteral("Me"));
     boxes.expect({.text = "Debt information has changed.  Save information first?",
                   .answer = platform::MsgAnswer::Yes});

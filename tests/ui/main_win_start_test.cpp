@@ -23,16 +23,18 @@ using testing_support::writeFile;
 
 class MainWinStartTest : public ui_testing::MainWinProfile {
   protected:
-    ui::StartupServices services() {
-        ui::StartupServices s = MainWinProfile::services();
-        s.dataFileHooks.requestBackup = [this](const std::string& path) {
-            backups.push_back(path);
-        };
-        return s;
+    // A new run whose backups are recorded.
+    ui::MainWinServices services() {
+        return startSession([this](app::SessionServices& s) {
+                   s.dataFileHooks.requestBackup = [this](const std::string& path) {
+                       backups.push_back(path);
+                   };
+               })
+            .windowServices();
     }
     // One run of the program: start, show, then close through the normal path.
     void run(const std::function<void(ui::TMainWin&)>& whileOpen = {}) {
-        ui::TMainWin window(state, services());
+        ui::TMainWin window(services());
         window.show();
         QApplication::processEvents();
         if (whileOpen)
@@ -80,6 +82,9 @@ TEST_F(MainWinStartTest, ShutdownStoresThePlanIndexOnceAndTheSessionEndClosesNor
         w.endSession();
         EXPECT_TRUE(state.SessionEnding);
         EXPECT_FALSE(w.isVisible());
+        // A later copy's request to come forward does not bring the closed window back.
+        w.bringToFront();
+        EXPECT_FALSE(w.isVisible());
         w.planState().PlanIndex = 7;
         w.Shutdown();  // already done: nothing changes
     });
@@ -90,8 +95,8 @@ TEST_F(MainWinStartTest, ShutdownStoresThePlanIndexOnceAndTheSessionEndClosesNor
 TEST_F(MainWinStartTest, UsesAtTheLargestValueIsNotSavedAgain) {
     writeFile(programFolder() + "PrefLocation.ini", "[Preferences]\nLocation=2\n");
     writeFile(programFolder() + "debt.ini", "[Zelvane]\nUses=$7FFFFFFF\n");
-    ui::TMainWin window(state, services());
-    EXPECT_EQ(window.config().Uses, 2147483647);
+    ui::TMainWin window(services());
+    EXPECT_EQ(config().Uses, 2147483647);
     EXPECT_EQ(platform::IniFile(programFolder() + "debt.ini").readString("Zelvane", "Uses", ""),
               "$7FFFFFFF");
 }
@@ -152,7 +157,7 @@ TEST_F(MainWinStartTest, ANewerStoredVersionDiscardsTheToolbarLayout) {
         k.closeKey();
     }
     run([&](ui::TMainWin& w) {
-        EXPECT_EQ(w.config().PreviousVersion, "9.0");
+        EXPECT_EQ(config().PreviousVersion, "9.0");
         EXPECT_FALSE(userValue("Software\\Quorvale\\Zelvane\\Toolbars\\MainWin", "Layout"));
     });
 }

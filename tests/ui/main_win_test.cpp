@@ -52,7 +52,7 @@ TEST_F(MainWinTest, ReductionPlanChoiceShowsItsPanel) {
                             "pnlTimedDebtElimination"};
     for (int plan : {1, 2, 0}) {
         chooser->setCurrentIndex(plan);
-        EXPECT_EQ(+window->config().LastReductionPlan, plan);
+        EXPECT_EQ(+config().LastReductionPlan, plan);
         EXPECT_EQ(+window->planState().ActivePlan.ReductionPlan, plan + 1);
         for (int p = 0; p < 3; ++p)
             EXPECT_EQ(!find<QFrame>(panels[p])->isHidden(), p == plan) << plan << " " << p;
@@ -81,14 +81,14 @@ TEST_F(MainWinTest, ExtraPaymentSourceSwitchesTheEditAndButtons) {
     EXPECT_TRUE(find<QPushButton>("btnVariablePayment")->isHidden());
     source->setCurrentIndex(2);
     EXPECT_TRUE(edit->isHidden());
-    EXPECT_FALSE(window->VarExtraInUse);  // no variable amount above 0 yet
+    EXPECT_FALSE(window->varExtraInUse());  // no variable amount above 0 yet
     window->planState().ActivePlan.VariableExtra[200] = 5;
     window->EnableDisable();
-    EXPECT_TRUE(window->VarExtraInUse);
+    EXPECT_TRUE(window->varExtraInUse());
     source->setCurrentIndex(0);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_FALSE(edit->isHidden());
-    EXPECT_FALSE(window->VarExtraInUse);
+    EXPECT_FALSE(window->varExtraInUse());
     EXPECT_TRUE(find<QPushButton>("btnBudget")->isHidden());
 }
 
@@ -103,13 +103,13 @@ TEST_F(MainWinTest, DuplicatePrioritiesBlockTheTransferNamingTheEarlierDebtFirst
                  "by changing one or the other.",
                  MsgIcon::Warning);
     EXPECT_FALSE(window->PutScreenToClient());
-    EXPECT_EQ(window->ErrorFieldName, "Priority");
+    EXPECT_EQ(window->errorFieldName(), "Priority");
     EXPECT_EQ(window->planState().ActivePlan.ReportTitle.text(), "");  // nothing stored
 
     // Under "Loan Consolidation" the priorities do not matter.
     find<QComboBox>("cmbxReductionPlan")->setCurrentIndex(1);
     EXPECT_TRUE(window->PutScreenToClient());
-    EXPECT_EQ(window->ErrorFieldName, "");
+    EXPECT_EQ(window->errorFieldName(), "");
     EXPECT_EQ(window->planState().ActivePlan.ReportTitle.text(), "Changed");
     EXPECT_EQ(+window->planState().ActivePlan.ReductionPlan, 2);
 }
@@ -142,7 +142,7 @@ TEST_F(MainWinTest, MonthsEditsTakeWholeNumbersUpTo360) {
         if (c.message)
             boxes.expect("Error", c.message, MsgIcon::Warning);
         EXPECT_EQ(window->PutScreenToClient(), c.ok) << c.edit << " '" << c.typed << "'";
-        EXPECT_EQ(window->ErrorFieldName, c.field);
+        EXPECT_EQ(window->errorFieldName(), c.field);
         if (!c.ok) {
             EXPECT_EQ(window->focusWidget(), edit);
             edit->setText(QStringLiteral("12"));
@@ -160,11 +160,11 @@ TEST_F(MainWinTest, AmountEditsAreCheckedInOrder) {
     find<QLineEdit>("edtConFee")->setText(QStringLiteral("abc"));
     boxes.expect("Error", "Invalid Monthly Payment specified. Please correct.", MsgIcon::Warning);
     EXPECT_FALSE(window->PutScreenToClient());
-    EXPECT_EQ(window->ErrorFieldName, "Monthly Payment");
+    EXPECT_EQ(window->errorFieldName(), "Monthly Payment");
     find<QLineEdit>("edtConMonthlyPayment")->setText(QStringLiteral("$1,250.00"));
     boxes.expect("Error", "Invalid Fee specified. Please correct.", MsgIcon::Warning);
     EXPECT_FALSE(window->PutScreenToClient());
-    EXPECT_EQ(window->ErrorFieldName, "Fee");
+    EXPECT_EQ(window->errorFieldName(), "Fee");
     EXPECT_EQ(window->focusWidget(), find<QLineEdit>("edtConFee"));
     find<QLineEdit>("edtConFee")->setText(QString());
     find<QLineEdit>("edtStartYear")->setText(QStringLiteral("20x7"));  // stored without a word
@@ -186,7 +186,7 @@ TEST_F(MainWinTest, ConsolidationPaymentThatCannotRepayIsRefusedBeforeAnythingIs
     boxes.expect(
         {.caption = "Error", .textContains = "can never repay the loan", .icon = MsgIcon::Warning});
     EXPECT_FALSE(window->PutScreenToClient());
-    EXPECT_EQ(window->ErrorFieldName, "Consolidated Loan Payment");
+    EXPECT_EQ(window->errorFieldName(), "Consolidated Loan Payment");
     EXPECT_EQ(window->focusWidget(), find<QLineEdit>("edtConMonthlyPayment"));
     EXPECT_EQ(window->planState().ActivePlan.ReportTitle.text(), "");
     EXPECT_EQ(+window->planState().ActivePlan.ConMethod, 1);
@@ -299,18 +299,20 @@ TEST_F(MainWinTest, DeleteYesMovesTheLaterDebtsDownAndKeepsTheRow) {
 }
 
 TEST_F(MainWinTest, AddAndEditOpenTheDebtEntryForm) {
-    start();
-    show(planWith({{"One"}, {"Two"}}));
     std::vector<std::pair<int, int>> calls;  // mode, CurrentDebt
-    window->debtEntry = [&](QWidget* owner, plan::PlanState& s, int mode) {
-        EXPECT_EQ(owner, window.get());
-        calls.emplace_back(mode, s.CurrentDebt);
-        if (mode == 1) {
-            s.ActivePlan.Debts[s.NumDebts].Name.setText("Three");
-            ++s.NumDebts;
-        }
-        return true;
-    };
+    start([&](ui::MainWinServices& services) {
+        services.debtEntry = [&](QWidget* owner, plan::PlanState& s, int mode,
+                                 const std::function<void()>&) {
+            EXPECT_EQ(owner, window.get());
+            calls.emplace_back(mode, s.CurrentDebt);
+            if (mode == 1) {
+                s.ActivePlan.Debts[s.NumDebts].Name.setText("Three");
+                ++s.NumDebts;
+            }
+            return true;
+        };
+    });
+    show(planWith({{"One"}, {"Two"}}));
     QTest::mouseClick(find<QPushButton>("btnAdd"), Qt::LeftButton);
     EXPECT_EQ(text("lblDebtCount"), "(3 Debts)");
     find<QListWidget>("lstbxDebt")->setCurrentRow(1);
@@ -323,9 +325,10 @@ TEST_F(MainWinTest, AddAndEditOpenTheDebtEntryForm) {
 }
 
 TEST_F(MainWinTest, HelpKeyOpensTheMainWindowTopic) {
-    start();
     std::vector<std::string> topics;
-    window->showHelp = [&](const std::string& topic) { topics.push_back(topic); };
+    start([&](ui::MainWinServices& s) {
+        s.showHelp = [&](const std::string& topic) { topics.push_back(topic); };
+    });
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);

@@ -154,29 +154,4 @@ std::string FloatToStr(double value, const platform::LocaleInfo& locale) {
     return out + "E" + std::to_string(exponent);
 }
 
-std::string TrimText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-std::optional<int> ReadWholeNumber(const std::string& text) {
-    const std::string s = TrimText(text);
-    if (s.empty() || s.size() > 9)
-        return std::nullopt;
-    std::size_t i = 0;
-    if (s[0] == '+' || s[0] == '-')
-        i = 1;
-    if (i == s.size())
-        return std::nullopt;
-    for (std::size_t k = i; k < s.size(); ++k)
-        if (s[k] < '0' || s[k] > '9')
-            return std::nullopt;
-    return std::stoi(s);
-}
-
 }  // namespace app

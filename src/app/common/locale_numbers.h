@@ -3,7 +3,6 @@
 // Number texts: fixed formats with a comma grouping, the locale's number conversions
 // used by the settings, and the clean-up of amount texts typed by the user.
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,10 +35,5 @@ double ParseLocaleFloat(const std::string& text, const platform::LocaleInfo& loc
 // The general format of stored numbers: up to 15 significant digits, the locale's
 // decimal separator, no grouping ("0.5", "1234.56", "1E20").
 std::string FloatToStr(double value, const platform::LocaleInfo& locale);
-
-// Blanks and control characters removed at both ends.
-std::string TrimText(const std::string& text);
-// A whole number, trimmed; nothing when the text is anything else.
-std::optional<int> ReadWholeNumber(const std::string& text);
 
 }  // namespace app

@@ -19,6 +19,15 @@ int failWith(std::ostream& err, const std::string& message) {
     return kExitFailed;
 }
 
+// The text of a message the program would show in a box, with its line breaks as the
+// terminal writes them.
+std::string messageText(const platform::BoxMessage& message) {
+    std::string text = message.text;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
 // A plan name on one line: control characters (a tab or line break would split the
 // line) are shown as "?".
 std::string oneLine(std::string text) {
@@ -53,10 +62,11 @@ int listPlans(const Command& c, std::ostream& out, std::ostream& err) {
         if (!problem.empty())
             return failWith(err, problem);
     }
-    for (const auto& entry : plan::PlanFileStore(c.dataFile).LoadInClients()) {
+    const auto plans = plan::PlanFileStore(c.dataFile).LoadInClients();
+    for (const auto& entry : plans.value) {
         out << entry.recordNumber << '\t' << oneLine(entry.planName) << '\n';
     }
-    return 0;
+    return plans.ok() ? 0 : failWith(err, messageText(*plans.failure));
 }
 
 int exportPlan(const Command& c, std::ostream& err) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "plan/new_plan.h"
+#include "plan/plan_choices.h"
 
 namespace plan::samples {
 namespace {
@@ -49,20 +50,6 @@ std::optional<int> position(std::string_view s, const std::array<const char*, N>
     return std::nullopt;
 }
 
-constexpr std::array<const char*, 3> kReductionPlans = {
-    "Debt Reduction Schedule", "Loan Consolidation", "Timed Debt Elimination"};
-constexpr std::array<const char*, 11> kPriorityMethods = {"Highest Rate First",
-                                                          "Smallest Debt First",
-                                                          "Largest Debt First",
-                                                          "Smallest Minimum Payment First",
-                                                          "Largest Minimum Payment First",
-                                                          "Smallest Current Payment First",
-                                                          "Largest Current Payment First",
-                                                          "Shortest Term Debt First",
-                                                          "Largest Term Debt First",
-                                                          "User Specified",
-                                                          "Disperse Extra Funds Equally"};
-constexpr std::array<const char*, 3> kConMethods = {"Automatic", "Specify Payment", "Specify Term"};
 constexpr std::array<const char*, 3> kExtraSources = {"Enter", "Budget", "Variable"};
 constexpr std::array<const char*, 4> kRateKinds = {"APR", "Effective", "Monthly", "Daily"};
 constexpr std::array<const char*, 2> kConRateKinds = {"APR", "Eff"};
@@ -200,11 +187,11 @@ const std::map<std::string, Setter, std::less<>>& planKeys() {
         {"ProvidedBy", [](TClientRec& r, V v) { return setText(r.ProvidedBy, v); }},
         {"ReductionPlan",
          [](TClientRec& r, V v) {
-             return withChoice(v, kReductionPlans, 1, [&](auto x) { r.ReductionPlan = x; });
+             return withChoice(v, kReductionPlanNames, 1, [&](auto x) { r.ReductionPlan = x; });
          }},
         {"PriorityMethod",
          [](TClientRec& r, V v) {
-             return withChoice(v, kPriorityMethods, 1, [&](auto x) { r.PriorityMethod = x; });
+             return withChoice(v, kPriorityMethodNames, 1, [&](auto x) { r.PriorityMethod = x; });
          }},
         {"UseMinimumPayment",
          [](TClientRec& r, V v) {
@@ -226,7 +213,7 @@ const std::map<std::string, Setter, std::less<>>& planKeys() {
          [](TClientRec& r, V v) { return withWhole(v, [&](auto x) { r.ConDayDue = x; }); }},
         {"ConMethod",
          [](TClientRec& r, V v) {
-             return withChoice(v, kConMethods, 1, [&](auto x) { r.ConMethod = x; });
+             return withChoice(v, kConMethodNames, 1, [&](auto x) { r.ConMethod = x; });
          }},
         {"ConMonthsInLoan",
          [](TClientRec& r, V v) { return withWhole(v, [&](auto x) { r.ConMonthsInLoan = x; }); }},

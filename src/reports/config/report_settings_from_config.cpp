@@ -50,8 +50,8 @@ ReportSettings reportSettingsFrom(const settings::TConfigManager& c) {
     s.currentPlanPrincPattern = c.CurrentPlanPrincPattern;
     s.proposedPlanPrincColor = color(c.ProposedPlanPrincColor);
     s.proposedPlanPrincPattern = c.ProposedPlanPrincPattern;
-    for (std::size_t i = 0; i < settings::kReportFontPrefixes.size(); ++i) {
-        s.sectionFonts[settings::kReportFontPrefixes[i]] = toFontSpec(c.ReportFonts[i]);
+    for (std::size_t i = 0; i < settings::kReportFontCatalogue.size(); ++i) {
+        s.sectionFonts[settings::kReportFontCatalogue[i].prefix] = toFontSpec(c.ReportFonts[i]);
     }
     return s;
 }

@@ -1,6 +1,6 @@
 #include "reports/engine/fixed_width_measurer.h"
 
-#include "reports/engine/utf8_text.h"
+#include "app/common/utf8_text.h"
 
 namespace reports {
 
@@ -19,7 +19,7 @@ FontMetrics FixedWidthMeasurer::metrics(const FontSpec& font) const {
 }
 
 double FixedWidthMeasurer::textWidth(const FontSpec& font, std::string_view text) const {
-    return static_cast<double>(utf8Length(text)) * font.size * charWidthPerPoint_;
+    return static_cast<double>(app::utf8Length(text)) * font.size * charWidthPerPoint_;
 }
 
 }  // namespace reports

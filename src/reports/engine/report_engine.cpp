@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/common/utf8_text.h"
 #include "reports/engine/shade.h"
 #include "reports/engine/status_format.h"
-#include "reports/engine/utf8_text.h"
 
 namespace reports {
 namespace {
@@ -163,7 +163,7 @@ double ReportEngine::textWidth(std::string_view text) const {
 std::string ReportEngine::fitText(std::string_view text, double width) const {
     std::string out(text);
     while (!out.empty() && textWidth(out) > width + kEpsilon)
-        utf8DropLast(out);
+        app::utf8DropLast(out);
     return out;
 }
 

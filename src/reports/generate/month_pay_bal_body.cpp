@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-#include "calc/calendar.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "calc/rounding.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"
@@ -49,7 +50,7 @@ void MonthPayBalBody::printHeading(ReportEngine& e) {
     std::vector<std::string> second = {"Date", "Payment"};
     for (int g = 0; g < groupSize(); ++g) {
         const auto i = static_cast<std::size_t>(kGroupSize * group_ + g);
-        first.push_back(calc::Utf8Left(s.PositionName[i], kNameLength));
+        first.push_back(app::utf8Left(s.PositionName[i], kNameLength));
         second.push_back("Payment");
         second.push_back("Balance");
     }

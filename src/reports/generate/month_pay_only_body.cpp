@@ -2,8 +2,9 @@
 // the first schedule month). A block left over at the end is completed with months that
 // show "***" in every row.
 
-#include "calc/calendar.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
+#include "calc/calendar.h"
 #include "reports/generate/frm_report.h"
 #include "reports/generate/schedule_bodies.h"
 
@@ -53,7 +54,7 @@ bool MonthPayOnlyBody::printPage(ReportEngine& e) {
             std::string label;
             calc::CalcMonthAndYear(label, year_, 0, true, true, "01", day, month_, r.plan(),
                                    r.locale());
-            heading.push_back(calc::Utf8Left(label, kMonthTextLength));
+            heading.push_back(app::utf8Left(label, kMonthTextLength));
         }
         const auto cell = [&](double amount) {
             return amount == 0 ? std::string("***") : r.gridMoney(amount);

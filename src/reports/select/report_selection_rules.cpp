@@ -1,6 +1,6 @@
 #include "reports/select/report_selection_rules.h"
 
-#include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
 
 namespace reports {
 namespace {

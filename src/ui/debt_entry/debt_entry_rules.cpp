@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
 #include "calc/amount_format.h"
 #include "calc/rates.h"
 #include "calc/rounding.h"
@@ -25,24 +25,6 @@ bool NumericOnly(const std::string& key, const std::string& currentText, EntryFi
     if (key == ",")
         return true;
     return key == "%" && kind == EntryField::MinPay;
-}
-
-std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
-                                 bool dropParentheses) {
-    std::string s = app::StripMoneyText(TrimText(text), locale);
-    if (dropParentheses)
-        s = app::StripParentheses(s);
-    s = TrimText(s);
-    if (s.empty())
-        return 0.0;
-    try {
-        const double value = app::StrToFloat(s, locale);
-        if (!std::isfinite(value) || value < 0)
-            return std::nullopt;
-        return value;
-    } catch (const app::ConversionError&) {
-        return std::nullopt;
-    }
 }
 
 double YearlyEquivalentRate(double rate, int rateKind) {

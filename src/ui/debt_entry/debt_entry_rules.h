@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
 #include "platform/locale_info.h"
 
 namespace ui {
@@ -21,14 +21,6 @@ enum class EntryField { MinPay, Amount, Rate, WholeNumber };
 // "%" in the minimum payment.
 bool NumericOnly(const std::string& key, const std::string& currentText, EntryField kind,
                  const platform::LocaleInfo& locale);
-
-using app::TrimText;
-
-// An amount as the checks read it: trimmed, thousands separators and the currency symbol
-// removed (and "(" ")" when `dropParentheses`), an empty text as 0. Nothing when the text
-// is not a number of 0 or more.
-std::optional<double> ReadAmount(const std::string& text, const platform::LocaleInfo& locale,
-                                 bool dropParentheses = false);
 
 using app::ReadWholeNumber;
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/locale_numbers.h"
+#include "app/common/typed_text.h"
 #include "calc/amount_format.h"
 #include "calc/priorities.h"
 
@@ -335,11 +336,11 @@ bool TfrmDebtEntry::fail(QLineEdit* field, const std::string& caption, const std
 }
 
 bool TfrmDebtEntry::CheckMinPay() {
-    std::string text = TrimText(edtMinPay_->text().toStdString());
+    std::string text = app::Trimmed(edtMinPay_->text().toStdString());
     minPayIsPercent_ = !text.empty() && text.back() == '%';
     if (minPayIsPercent_) {
         text.pop_back();
-        const std::optional<double> percent = ReadAmount(text, services_.locale);
+        const std::optional<double> percent = app::readNonNegativeAmount(text, services_.locale);
         if (!percent || *percent < 1 || *percent > 100)
             return fail(edtMinPay_, "Error",
                         "Invalid minimum payment percentage specified. Percentage must be "
@@ -347,7 +348,7 @@ bool TfrmDebtEntry::CheckMinPay() {
         minPay_ = *percent;
         return true;
     }
-    const std::optional<double> amount = ReadAmount(text, services_.locale);
+    const std::optional<double> amount = app::readNonNegativeAmount(text, services_.locale);
     if (!amount)
         return fail(edtMinPay_, "Error", "Invalid minimum payment specified. Please correct.");
     minPay_ = *amount;
@@ -356,7 +357,7 @@ bool TfrmDebtEntry::CheckMinPay() {
 
 bool TfrmDebtEntry::CheckCurPay() {
     const std::optional<double> amount =
-        ReadAmount(edtCurPay_->text().toStdString(), services_.locale);
+        app::readNonNegativeAmount(edtCurPay_->text().toStdString(), services_.locale);
     if (!amount)
         return fail(edtCurPay_, "Error", "Invalid current payment specified. Please correct.");
     curPay_ = *amount;
@@ -365,7 +366,7 @@ bool TfrmDebtEntry::CheckCurPay() {
 
 bool TfrmDebtEntry::CheckBalance() {
     const std::optional<double> amount =
-        ReadAmount(edtBalance_->text().toStdString(), services_.locale, true);
+        app::readNonNegativeAmount(edtBalance_->text().toStdString(), services_.locale, true);
     if (!amount)
         return fail(edtBalance_, "Error", "Invalid balance specified. Please correct.");
     balance_ = *amount;
@@ -375,7 +376,7 @@ bool TfrmDebtEntry::CheckBalance() {
 bool TfrmDebtEntry::CheckIntRate() {
     const std::string caption = services_.displayName + " Error";
     const std::optional<double> rate =
-        ReadAmount(edtIntRate_->text().toStdString(), services_.locale);
+        app::readNonNegativeAmount(edtIntRate_->text().toStdString(), services_.locale);
     if (!rate)
         return fail(edtIntRate_, caption, "Invalid interest rate specified. Please correct.");
     rate_ = *rate;
@@ -431,7 +432,7 @@ bool TfrmDebtEntry::DebtInfoOkay() {
     in.currentPayment = curPay_;
     in.rate = rate_;
     in.rateKind = cmbxRateMethod_->currentIndex() + 1;
-    const std::string name = TrimText(edtDebtName_->text().toStdString());
+    const std::string name = app::Trimmed(edtDebtName_->text().toStdString());
     switch (CheckRepayment(in)) {
         case RepaymentProblem::NeverRepays:
             return fail(edtMinPay_, "Error",
@@ -459,7 +460,7 @@ bool TfrmDebtEntry::DebtInfoOkay() {
 void TfrmDebtEntry::PutDebtIntoArray() {
     plan::TDebtRec& debt = state_.ActivePlan.Debts[currentDebt() - 1];
     debt.SpareByte = 0;
-    debt.Name.setText(TrimText(edtDebtName_->text().toStdString()));
+    debt.Name.setText(app::Trimmed(edtDebtName_->text().toStdString()));
     debt.MinPayIsPercent = minPayIsPercent_ ? 1 : 0;
     debt.MinPayment = minPay_;
     debt.CurrentPayment = curPay_;
@@ -632,7 +633,7 @@ void TfrmDebtEntry::tidyAmount(QLineEdit* field, bool isMinPay) {
         return;
     }
     const std::string stripped =
-        TrimText(app::StripMoneyText(text.toStdString(), services_.locale));
+        app::Trimmed(app::StripMoneyText(text.toStdString(), services_.locale));
     double value = 0;
     if (!stripped.empty()) {
         try {

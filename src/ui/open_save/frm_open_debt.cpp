@@ -99,7 +99,10 @@ void TfrmOpenDebt::FormShow() {
 
 void TfrmOpenDebt::LoadInClients() {
     Clients_->clear();
-    for (const plan::PlanListEntry& entry : sortedByName(store_.LoadInClients())) {
+    const plan::StoreResult<std::vector<plan::PlanListEntry>> plans = store_.LoadInClients();
+    if (!plans.ok())
+        platform::showMessage(*services_.boxes, *plans.failure, this);
+    for (const plan::PlanListEntry& entry : sortedByName(plans.value)) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.planName), Clients_);
         item->setData(kRecordRole, entry.recordNumber);
         item->setSizeHint(QSize(0, 20));
@@ -162,7 +165,9 @@ void TfrmOpenDebt::DoDelete() {
         platform::MsgButtons::YesNo, platform::MsgIcon::Question, this);
     if (answer != platform::MsgAnswer::Yes)
         return;
-    store_.deleteRecord(record, state_, *services_.boxes, this);
+    const plan::StoreResult<plan::DeleteResult> deleted = store_.deleteRecord(record, state_);
+    if (!deleted.ok())
+        platform::showMessage(*services_.boxes, *deleted.failure, this);
     LoadInClients();
     if (Clients_->count() > 0)
         Clients_->setCurrentRow(std::min(row, Clients_->count() - 1));

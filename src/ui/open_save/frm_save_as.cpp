@@ -77,9 +77,11 @@ void TfrmSaveAs::btnOKClick() {
     }
     const plan::ShortText<60> previousName = state_.ActivePlan.PlanName;
     state_.ActivePlan.PlanName.setText(name.toStdString());
-    if (!store_.SaveAClient(state_, true, *services_.boxes, this, services_.displayName)) {
-        // The write error has been shown; the plan keeps its name and the dialog stays open,
-        // so the user can try again or cancel, and nothing counts as saved.
+    const plan::StoreResult<> saved = store_.SaveAClient(state_, true, services_.displayName);
+    if (!saved.ok()) {
+        // The plan keeps its name and the dialog stays open, so the user can try again or
+        // cancel, and nothing counts as saved.
+        platform::showMessage(*services_.boxes, *saved.failure, this);
         state_.ActivePlan.PlanName = previousName;
         return;
     }

@@ -33,8 +33,9 @@ TEST_F(ReportSettingsTest, DefaultsMatchAFreshConfiguration) {
     EXPECT_EQ(fromConfig.proposedPlanColor, defaults.proposedPlanColor);
     EXPECT_EQ(fromConfig.currentPlanPrincColor, defaults.currentPlanPrincColor);
     EXPECT_EQ(fromConfig.proposedPlanPrincColor, defaults.proposedPlanPrincColor);
-    for (const char* prefix : settings::kReportFontPrefixes) {
-        EXPECT_EQ(fromConfig.sectionFont(prefix), defaults.sectionFont(prefix)) << prefix;
+    for (const settings::ReportFontDefault& font : settings::kReportFontCatalogue) {
+        EXPECT_EQ(fromConfig.sectionFont(font.prefix), defaults.sectionFont(font.prefix))
+            << font.prefix;
     }
 }
 

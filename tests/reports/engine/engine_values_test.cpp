@@ -8,7 +8,6 @@
 #include "reports/engine/output_devices.h"
 #include "reports/engine/report_engine.h"
 #include "reports/engine/status_format.h"
-#include "reports/engine/utf8_text.h"
 
 namespace reports {
 namespace {
@@ -61,17 +60,6 @@ TEST(BrushStyle, PatternNumbersOutsideTheTableAreSolid) {
     EXPECT_EQ(BrushStyle::Solid, brushStyleFromPattern(7));
     EXPECT_EQ(BrushStyle::Solid, brushStyleFromPattern(9));
     EXPECT_EQ(BrushStyle::Solid, brushStyleFromPattern(-1));
-}
-
-TEST(Utf8Text, CountsAndDropsWholeCharacters) {
-    EXPECT_EQ(5u, utf8Length("Caf\xC3\xA9s"));
-    EXPECT_EQ(1u, utf8Length("\xE2\x82\xAC"));
-    std::string euro = "5\xE2\x82\xAC";
-    utf8DropLast(euro);
-    EXPECT_EQ("5", euro);
-    std::string empty;
-    utf8DropLast(empty);
-    EXPECT_EQ("", empty);
 }
 
 }  // namespace

@@ -39,18 +39,6 @@ TEST(DebtEntryRules, NumericOnlyKeys) {
             << "key '" << c.key << "' after '" << c.text << "'";
 }
 
-TEST(DebtEntryRules, ReadAmount) {
-    const LocaleInfo us = LocaleInfo::englishUS();
-    EXPECT_EQ(ui::ReadAmount("(1,234.50)", us, true), 1234.50);
-    EXPECT_EQ(ui::ReadAmount("(1,234.50)", us, false), std::nullopt);
-    EXPECT_EQ(ui::ReadAmount(" $1,234.50 ", us), 1234.50);
-    EXPECT_EQ(ui::ReadAmount("", us), 0.0);
-    EXPECT_EQ(ui::ReadAmount("   ", us), 0.0);
-    EXPECT_EQ(ui::ReadAmount("12a", us), std::nullopt);
-    EXPECT_EQ(ui::ReadAmount("-5", us), std::nullopt);
-    EXPECT_EQ(ui::ReadAmount("1.234,50 €", LocaleInfo::germanDE()), 1234.50);
-}
-
 TEST(DebtEntryRules, ReadWholeNumber) {
     EXPECT_EQ(ui::ReadWholeNumber(" 28 "), 28);
     EXPECT_EQ(ui::ReadWholeNumber("0"), 0);

@@ -243,6 +243,16 @@ TEST_F(OpenDebtDialog, ExportOfAPlanWhoseDataFileVanishedIsAborted) {
     EXPECT_TRUE(fileDialogs.requests.empty());
 }
 
+TEST_F(OpenDebtDialog, ExportOfARecordThatCannotBeReadIsAbortedWithoutEndingTheProgram) {
+    writeFile(dataPath(), dataFileOf(2));
+    open();
+    selectName(QStringLiteral("Plan 1"));
+    writeFile(dataPath(), dataFileOf(1));  // another program cut the file after listing
+    expectWarning("Error", "Unable to retreive selected plan. Export aborted.");
+    clickOn("btnExport");
+    EXPECT_TRUE(fileDialogs.requests.empty());
+}
+
 TEST_F(OpenDebtDialog, ExportIntoAMissingFolderCannotCreateTheFile) {
     writeFile(dataPath(), dataFileOf(1));
     open();

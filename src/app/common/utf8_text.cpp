@@ -1,6 +1,6 @@
-#include "reports/engine/utf8_text.h"
+#include "app/common/utf8_text.h"
 
-namespace reports {
+namespace app {
 namespace {
 
 bool isContinuation(char c) {
@@ -18,6 +18,18 @@ std::size_t utf8Length(std::string_view text) {
     return count;
 }
 
+std::string utf8Left(std::string_view text, std::size_t count) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isContinuation(text[i])) {
+            if (chars == count)
+                return std::string(text.substr(0, i));
+            ++chars;
+        }
+    }
+    return std::string(text);
+}
+
 void utf8DropLast(std::string& text) {
     // Back over at most three continuation bytes to the lead byte of the last character.
     std::size_t start = text.size();
@@ -29,4 +41,4 @@ void utf8DropLast(std::string& text) {
     text.erase(start);
 }
 
-}  // namespace reports
+}  // namespace app

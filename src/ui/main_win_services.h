@@ -1,0 +1,104 @@
+#pragma once
+
+// Everything the main window uses that it does not make itself: the program run's state
+// and settings, the system services, and the windows of other parts. The program fills it
+// (app::ProgramSession and app::MainWindowServices); tests fill it with fakes. A window of
+// a new command gets one member here, and an empty member makes its command do nothing
+// (the menu item is still there).
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/common/process_state.h"
+#include "plan/plan_state.h"
+#include "platform/locale_info.h"
+#include "platform/message_boxes.h"
+#include "platform/program_launcher.h"
+#include "platform/registry.h"
+#include "settings/config_manager.h"
+
+class QWidget;
+
+namespace ui {
+
+struct MainWinServices {
+    // ---- the program run (required; they outlive the window)
+    // DisplayName, ProgramFolder, DataFilePath, PrinterCount, the button row, the session end.
+    app::ProcessState* state = nullptr;
+    // Every setting, read at the start of the run.
+    settings::TConfigManager* config = nullptr;
+    platform::MessageBoxes* boxes = nullptr;
+    // The quick start guide's and the order number's entries.
+    platform::Registry* registry = nullptr;
+
+    // ---- the system
+    // Starts other programs (the quick start guide, the defaults tool); none: nothing starts.
+    platform::ProgramLauncher* launcher = nullptr;
+    platform::LocaleInfo locale;
+    // The running program's version ("4.0.0"); a newer stored one discards the toolbar layout.
+    std::string version;
+    // Today's date for a new plan; empty: the system's date.
+    std::function<plan::Date()> today;
+    // Whether the quick start guide is installed (the Help menu shows its item).
+    bool quickStartAvailable = false;
+
+    // Backs the data file up unless the newest backup equals it (after a save with
+    // "Backup On Save"); empty: no backup.
+    std::function<void()> requestBackup;
+
+    // ---- the window's close
+    // Called once the window has closed and stored its state: the scheduled backup and the
+    // help window follow it.
+    std::function<void()> onClosed;
+    // Alt+Ctrl+Shift+Meta+3 while the program is active (the diagnostics window).
+    std::function<void()> onDiagnosticsHotKey;
+
+    // ---- windows of other parts
+    // The debt entry form, modal over `owner`, for debt `plan.CurrentDebt` of
+    // `plan.ActivePlan`; `debtEntryMode` is 1 to add a debt, 2 to edit one. The form changes
+    // ActivePlan, NumDebts and CurrentDebt itself and calls `debtsChanged` after each change
+    // of the debts. Returns whether it was closed with OK.
+    std::function<bool(QWidget* owner, plan::PlanState& plan, int debtEntryMode,
+                       const std::function<void()>& debtsChanged)>
+        debtEntry;
+    // Opens a topic of the help ("Main_Window.htm").
+    std::function<void(const std::string& topic)> showHelp;
+    // The Open dialog: the record chosen to open, nothing when it was cancelled. Records
+    // deleted in the dialog have already renumbered `plan.PlanIndex`; the window loads and
+    // shows the chosen record itself.
+    std::function<std::optional<int>(QWidget* owner, plan::PlanState& plan)> openPlan;
+    // Save As (names and stores the plan); true when it stored the plan.
+    std::function<bool(QWidget* owner, plan::PlanState& plan)> saveAs;
+    // Report selection for `plan`: `reductionPlan` 1 or 3 the debt elimination reports
+    // (timed when not 1), 2 the consolidation reports. Runs after the screen checks passed.
+    std::function<void(QWidget* owner, const plan::PlanState& plan, int reductionPlan)> reports;
+    // The temporary footer lines of the reports.
+    std::function<void(QWidget* owner)> tempFooter;
+    // A new plan was set up: the reports' temporary footer lines are cleared.
+    std::function<void()> newPlanStarted;
+    // The what-if calculator for debt `debtNumber` (1-based).
+    std::function<void(QWidget* owner, int debtNumber)> whatIf;
+    // The budget form; `useResult` tells it that its amount is wanted. Returns the computed
+    // amount when the flag was still set when it closed.
+    std::function<std::optional<double>(QWidget* owner, bool useResult)> budget;
+    // The variable extra payments.
+    std::function<void(QWidget* owner)> variablePayment;
+    // The plan's password.
+    std::function<void(QWidget* owner)> password;
+    // The preferences dialog; the window reloads its settings afterwards.
+    std::function<void(QWidget* owner)> preferences;
+    // The about box.
+    std::function<void(QWidget* owner)> about;
+    // Back up the data file now, also when it is unchanged; restore a backup.
+    std::function<void(QWidget* owner)> backupNow;
+    std::function<void(QWidget* owner)> restoreBackup;
+    // The bug reporter's configuration with the display name and the web site's address.
+    std::function<void(const std::string& displayName, const std::string& siteAddress)> bugReporter;
+    // The crash log's folder ("Error Path" with environment references expanded).
+    std::function<void(const std::string& folder)> errorLogFolder;
+    // Opens a web address; empty: the desktop's browser.
+    std::function<void(const std::string& address)> openUrl;
+};
+
+}  // namespace ui
