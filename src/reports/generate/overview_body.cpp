@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/common/locale_numbers.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
 #include "calc/rate_text.h"
 #include "calc/rounding.h"
@@ -287,7 +288,7 @@ bool OverviewBody::printDebts(ReportEngine& e) {
         if (!r.RoomFor(e, 1))
             return false;
         const plan::TDebtRec& d = p.Debts[static_cast<std::size_t>(NextRow - 1)];
-        r.printRow(e, {calc::Utf8Left(d.Name.text(), kNameLength), r.gridMoneyCents(d.MinPayment),
+        r.printRow(e, {app::utf8Left(d.Name.text(), kNameLength), r.gridMoneyCents(d.MinPayment),
                        r.gridMoneyCents(d.CurrentPayment), r.gridMoneyCents(d.Balance),
                        calc::RateStr2(p, NextRow, 14, r.locale()), app::FormatCount(d.PayDay, 0, 0),
                        app::FormatCount(d.Priority, 0, 0)});

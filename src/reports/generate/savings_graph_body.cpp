@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/common/locale_numbers.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
 #include "calc/rounding.h"
 #include "reports/generate/comparison_bodies.h"
@@ -186,7 +187,7 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     }
     for (int p = 1; p <= n; ++p) {
         e.textAt(kNameLeft, top + kFirstBarTop + (p - 0.5) * rows.pitch,
-                 calc::Utf8Left(s.PositionName[static_cast<std::size_t>(p - 1)], kNameLength));
+                 app::utf8Left(s.PositionName[static_cast<std::size_t>(p - 1)], kNameLength));
     }
 
     // Bars: every current bar, then every proposed one 0.01 inch below it.

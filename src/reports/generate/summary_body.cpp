@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/common/locale_numbers.h"
+#include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
 #include "calc/rate_text.h"
 #include "reports/generate/comparison_bodies.h"
@@ -161,7 +162,7 @@ bool SummaryBody::printCurrentBlock(ReportEngine& e) {
         const int pos = nextCurrent_;
         const auto i = static_cast<std::size_t>(pos - 1);
         const plan::TDebtRec& debt = p.Debts[static_cast<std::size_t>(s.PayoffOrder[i] - 1)];
-        std::vector<std::string> row = {calc::Utf8Left(s.PositionName[i], kNameLength),
+        std::vector<std::string> row = {app::utf8Left(s.PositionName[i], kNameLength),
                                         r.totalsMoney(s.PositionStartBalance[i])};
         if (s.PositionStartBalance[i] > 0) {
             const int months = cur.CurPlanMonths[i];
@@ -237,7 +238,7 @@ bool SummaryBody::printProposedBlock(ReportEngine& e) {
             const auto run = [&](std::size_t k) { return runs[kRunsPerLine * line + k]; };
             std::vector<std::string> row;
             if (line == 0) {
-                row = {calc::Utf8Left(s.PositionName[i], kNameLength),
+                row = {app::utf8Left(s.PositionName[i], kNameLength),
                        r.gridMoneyCents(s.PositionStartBalance[i]), run(0), run(1), run(2)};
                 if (s.PositionStartBalance[i] > 0) {
                     row.push_back(number(f.PropPlanMonths[i]));
