@@ -71,6 +71,22 @@ TEST_F(ScreenFontsTest, ControlsTakeTheFontOfTheirKind) {
     EXPECT_EQ(debts->palette().color(QPalette::Text), QColor(0x56, 0x34, 0x12));
 }
 
+TEST_F(ScreenFontsTest, DisabledControlsStillLookDisabled) {
+    QDialog form;
+    auto* label = new QLabel(&form);
+    auto* edit = new QLineEdit(&form);
+    const QColor greyLabel = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor greyEdit = edit->palette().color(QPalette::Disabled, QPalette::Text);
+    label->setEnabled(false);
+    edit->setEnabled(false);
+
+    app::ApplyScreenFonts(&form, config);
+
+    EXPECT_EQ(label->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(label->palette().color(QPalette::Disabled, QPalette::WindowText), greyLabel);
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Text), greyEdit);
+}
+
 TEST(QtPlaceButtonTest, MovesTheButtonAlongTheRow) {
     QDialog form;
     form.resize(400, 100);

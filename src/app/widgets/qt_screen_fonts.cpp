@@ -33,9 +33,12 @@ void applyFont(QWidget* w, const settings::TFontRec& rec, FontParts parts) {
     w->setFont(f);
     QPalette p = w->palette();
     const QColor c = colorFromStored(rec.Color);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    // The disabled colours stay the style's, so a greyed control still looks greyed.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, c);
+        p.setColor(group, QPalette::Text, c);
+        p.setColor(group, QPalette::ButtonText, c);
+    }
     w->setPalette(p);
 }
 
