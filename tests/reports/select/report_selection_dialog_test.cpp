@@ -22,6 +22,7 @@
 #include "accessibility_walk.h"
 #include "modal_dialogs.h"
 #include "reports/preview/frm_preview.h"
+#include "reports/preview/frm_temp_footer.h"
 #include "reports/preview/memory_report_window_services.h"
 #include "reports/preview/print_dlg.h"
 #include "reports/select/frm_consolidation_report.h"
@@ -422,6 +423,41 @@ TEST_F(ReportSelection, CanceledCopyEndsTheRemainingCopies) {
     child<QPushButton>("btnPrint")->click();
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_TRUE(printers.jobs[0].finished);
+}
+
+TEST_F(ReportSelection, MenuCommandsReachTheirWindows) {
+    int preferencesShown = 0, settingsApplied = 0, aboutShown = 0;
+    ReportSelectionServices s = services();
+    s.preferences = [&](QWidget*) { ++preferencesShown; };
+    s.settingsChanged = [&] {
+        // The main window applies the settings after the preferences were closed.
+        EXPECT_EQ(preferencesShown, 1);
+        ++settingsApplied;
+    };
+    s.about = [&](QWidget*) { ++aboutShown; };
+    plan.ReductionPlan = 1;
+    dialog = std::make_unique<TfrmDebtElimReport>(plan, s);
+    dialog->show();
+    action("mnuPreferences")->trigger();
+    action("mnuAbout")->trigger();
+    EXPECT_EQ(settingsApplied, 1);
+    EXPECT_EQ(aboutShown, 1);
+
+    int footers = 0;
+    for (const char* command : {"btnTempFooter", "mnuTempFooter"}) {
+        whenModalShows<TfrmTempFooter>([&footers](TfrmTempFooter& form) {
+            ++footers;
+            form.findChild<QLineEdit*>(QStringLiteral("edtTempFooterLine1"))
+                ->setText(QStringLiteral("Draft"));
+            form.btnOKClick();
+        });
+        if (QAction* item = dialog->findChild<QAction*>(QString::fromUtf8(command)))
+            item->trigger();
+        else
+            child<QPushButton>(command)->click();
+    }
+    EXPECT_EQ(footers, 2);
+    EXPECT_EQ(footer.lines[0], "Draft");
 }
 
 TEST_F(ReportSelection, F1OpensTheTopicOfEachDialog) {
