@@ -28,9 +28,11 @@ reports/select       qt   platform platform/qt app/common plan calc settings rep
 ui/forms             qt   platform platform/qt app/common plan calc settings app/widgets app/help
 ui/debt_entry        qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/open_save         qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
-ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save
+ui/what_if           qt   platform platform/qt app/common plan calc settings reports/engine reports/render app/widgets app/help ui/forms
+ui/compare_methods   qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
+ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save ui/compare_methods
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render
-app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save
+app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/what_if ui/compare_methods
 uninstall            qt   platform platform/qt
 TABLE
 )

@@ -1,13 +1,17 @@
 // Speed of a report run's calculation on the largest plans: 50 debts whose schedule runs
-// the full 360 months, for each reduction plan.
+// the full 360 months, for each reduction plan, and of the comparison of all priority
+// methods on such a plan.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 
 #include "calc/consolidation.h"
+#include "calc/method_comparison.h"
 #include "calc/priorities.h"
 #include "calc/rates.h"
 #include "calc/rounding.h"
@@ -106,10 +110,52 @@ BENCHMARK(BM_DebtReductionSchedule)
     ->ArgName("method")
     ->Unit(benchmark::kMicrosecond);
 
+// The plan above under all eleven priority methods and the current plan, as the comparison
+// window computes it; the months of the "Highest Rate First" row are reported.
+void BM_CompareMethods(benchmark::State& state) {
+    const auto rec = FiftyDebts(1, 1);
+    int months = 0;
+    for (auto _ : state) {
+        const calc::MethodComparison c = calc::CompareMethods(*rec, 50);
+        for (const calc::MethodOutcome& row : c.rows) {
+            if (!row.result.ok()) {
+                state.SkipWithError(row.result.message.c_str());
+                break;
+            }
+        }
+        months = c.rows[1].months;
+        benchmark::DoNotOptimize(c.rows[11].totalInterest);
+    }
+    state.counters["months"] = months;
+}
+BENCHMARK(BM_CompareMethods)->Unit(benchmark::kMicrosecond);
+
 void BM_TimedSchedule(benchmark::State& state) {
     RunSchedule(state, *FiftyDebts(3, 1), {.timed = true});
 }
 BENCHMARK(BM_TimedSchedule)->Unit(benchmark::kMicrosecond);
+
+// RoundToCents alone, on amounts of the sizes the engines round.
+void BM_RoundToCents(benchmark::State& state) {
+    std::array<double, 1024> amounts{};
+    double x = 0.37;
+    for (double& a : amounts) {
+        x = x * 1.618033988749895 + 13.3;
+        if (x > 1e6) {
+            x -= 1e6;
+        }
+        a = x / 7;
+    }
+    double sum = 0;
+    for (auto _ : state) {
+        for (const double a : amounts) {
+            sum += calc::RoundToCents(a);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(amounts.size()));
+}
+BENCHMARK(BM_RoundToCents);
 
 void BM_Consolidation(benchmark::State& state) {
     const auto rec = FiftyDebts(2, 1);

@@ -11,6 +11,8 @@
 #include "ui/main_win.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
+#include "ui/what_if/frm_what_if.h"
+#include "ui/what_if/run_what_if.h"
 
 namespace app {
 namespace {
@@ -75,7 +77,7 @@ ui::MainWinServices MainWindowConnections::services() {
         return ui::runDebtEntry(owner, plan, debtEntryMode == 1 ? 0 : plan.CurrentDebt, services);
     };
     window.openPlan = [&session, &help, chooser = fileDialogs_](QWidget* owner,
-                                                               plan::PlanState& plan) {
+                                                                plan::PlanState& plan) {
         auto services = dialogServices<ui::OpenDebtServices>(session, help);
         services.fileDialogs = chooser;
         return ui::runOpenDebt(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
@@ -116,6 +118,15 @@ ui::MainWinServices MainWindowConnections::services() {
                 main->postReloadMessage();
         };
         reports::runReportSelection(owner, plan.ActivePlan, services);
+    };
+    window.whatIf = [&session, &help](QWidget* owner, const plan::PlanState& plan, int debtNumber) {
+        if (debtNumber < 1 || debtNumber > plan.NumDebts)
+            return;
+        const app::ProcessState& state = session.state();
+        ui::runWhatIf(
+            owner, plan.ActivePlan.Debts[static_cast<std::size_t>(debtNumber - 1)],
+            ui::whatIfServicesFrom(session.config(), session.boxes(), state.DisplayName,
+                                   help.function(), [&state] { return state.PrinterCount; }));
     };
     // The session's backup at close first, then the help window.
     window.onClosed = [sessionClosed = window.onClosed, &help] {

@@ -2,7 +2,7 @@
 
 // Connects the main window to the windows of other parts: the debt entry form for Add
 // and Edit, the Open and Save As dialogs, the temporary footer dialog, the report preview,
-// and the help window for the help key, closed together with the main window.
+// the what-if calculator for Calc, and the help window for the help key, closed together with the main window.
 
 #include <memory>
 

@@ -76,4 +76,8 @@ std::string CsvAmount(double value) {
     return FormatAmount(value, 2, false, plain);
 }
 
+std::string JsonErrorLine(std::string_view kind, std::string_view message) {
+    return "{\"error\": " + JsonString(kind) + ", \"message\": " + JsonString(message) + "}\n";
+}
+
 }  // namespace calc

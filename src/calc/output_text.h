@@ -23,4 +23,8 @@ std::string CsvField(std::string_view text);
 // empty for an infinity or NaN.
 std::string CsvAmount(double value);
 
+// The line a command writes when a calculation ends without a result:
+// {"error": "<kind>", "message": "<text>"} and a line break.
+std::string JsonErrorLine(std::string_view kind, std::string_view message);
+
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "calc/rates.h"
 #include "calc/rounding.h"
@@ -111,6 +112,20 @@ SharedPriority FindSharedPriority(const plan::TClientRec& plan, int numDebts) {
         }
     }
     return {};
+}
+
+CalcResult CheckPriorities(const plan::TClientRec& plan, int numDebts) {
+    const SharedPriority shared = FindSharedPriority(plan, numDebts);
+    if (shared.first == 0) {
+        return CalcResult::success();
+    }
+    const plan::TDebtRec& a = plan.Debts[shared.first - 1];
+    const plan::TDebtRec& b = plan.Debts[shared.second - 1];
+    const int priority = a.Priority;
+    return CalcResult::failure(CalcErrorKind::PriorityCheck,
+                               "\"" + a.Name.text() + "\" and \"" + b.Name.text() +
+                                   "\" both have the same Priority of " + std::to_string(priority) +
+                                   ".  You MUST correct this by changing one or the other.");
 }
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "calc/calc_result.h"
 #include "plan/client_rec.h"
 #include "plan/plan_choices.h"
 
@@ -45,5 +46,9 @@ struct SharedPriority {
     int second = 0;
 };
 SharedPriority FindSharedPriority(const plan::TClientRec& plan, int numDebts);
+
+// The main window's check before a "Debt Reduction Schedule" report: fails with
+// PriorityCheck and its designed text when two debts share a priority.
+CalcResult CheckPriorities(const plan::TClientRec& plan, int numDebts);
 
 }  // namespace calc

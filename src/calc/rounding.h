@@ -8,7 +8,8 @@ namespace calc {
 // Rounds an amount to whole cents, half away from zero, on its 12-decimal text: 0.115 gives
 // 0.12 although the double is a little below 0.115. The carry is a plain double addition
 // of 0.01, so 2.345 gives 2.34 + 0.01 = 2.3499999999999996. Infinities and NaN are
-// returned unchanged.
+// returned unchanged. Computed with integers from the double's binary value, to exactly the
+// double the text would give.
 double RoundToCents(double amount);
 
 // x to the power y: 1 when y is 0, 0 when x is 0, x when y is 1, otherwise exp(y * ln x).

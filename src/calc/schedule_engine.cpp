@@ -350,49 +350,94 @@ CalcResult CalcDebtValues(const plan::TClientRec& plan, int numDebts,
 
 CalcResult CalcCurrentPlan(const plan::TClientRec& plan, const PayoffSchedule& s,
                            CurrentPlan& current) {
-    const int n = s.numPositions;
+    return CalcCurrentPlan(
+        plan, std::span<const int>(s.PayoffOrder.data(), static_cast<std::size_t>(s.numPositions)),
+        current);
+}
+
+CalcResult CalcCurrentPlan(const plan::TClientRec& plan, std::span<const int> order,
+                           CurrentPlan& current) {
+    const int n = static_cast<int>(std::min<std::size_t>(order.size(), kMaxPositions));
     const int startMonth = plan.StartMonth;
     const int startYear = plan.StartYear;
     current.numPositions = n;
     current.CurPlanTotalInterest = 0.0;
-    for (int p = 1; p <= n; ++p) {
-        const int d = s.PayoffOrder[At(p)];
-        const plan::TDebtRec& debt = plan.Debts[d - 1];
-        const double rate = MonthlyRate(debt);
-        const bool daily = debt.RateKind == kRateDaily;
-        const double payment = debt.CurrentPayment;
-        double b = debt.Balance;
+
+    // Each debt runs on its own, but all of them advance month by month together: the month
+    // length is found once per month, and the independent debts keep the processor busy
+    // while one of them waits for its rounding.
+    struct Running {
+        double rate = 0.0;
+        double payment = 0.0;
+        double balance = 0.0;
         double interestSum = 0.0;
         double last = 0.0;
-        int months = 0;
-        RepaymentWatch watch(b);
-        for (;;) {
-            ++months;
+        bool daily = false;
+        RepaymentWatch watch{0.0};
+    };
+    std::array<Running, kMaxPositions> runs;
+    std::array<int, kMaxPositions> open{};  // positions still running
+    for (int p = 1; p <= n; ++p) {
+        const plan::TDebtRec& debt = plan.Debts[order[At(p)] - 1];
+        Running& r = runs[At(p)];
+        r.rate = MonthlyRate(debt);
+        r.daily = debt.RateKind == kRateDaily;
+        r.payment = debt.CurrentPayment;
+        r.balance = debt.Balance;
+        r.watch = RepaymentWatch(r.balance);
+        open[At(p)] = p;
+    }
+    int openCount = n;
+    int failed = 0;  // the first position, in order, whose payment never repays its debt
+    Repayment failure = Repayment::Repaying;
+    for (int months = 1; openCount > 0; ++months) {
+        const int days = DaysOfScheduleMonth(startMonth, startYear, months);
+        int stillOpen = 0;
+        for (int i = 0; i < openCount; ++i) {
+            const int p = open[static_cast<std::size_t>(i)];
+            Running& r = runs[At(p)];
+            double b = r.balance;
             if (b > 0) {
-                const double interest = MonthInterest(
-                    b, rate, daily, DaysOfScheduleMonth(startMonth, startYear, months));
-                interestSum += interest;
-                b = b + interest - payment;
-                last = payment;
+                const double interest = MonthInterest(b, r.rate, r.daily, days);
+                r.interestSum += interest;
+                b = b + interest - r.payment;
+                r.last = r.payment;
                 if (b < 0) {
-                    last = payment + b;
+                    r.last = r.payment + b;
                     b = 0;
                 }
+                r.balance = b;
             }
             // Paid off; a balance that was never above 0 counts as paid off after one month.
             if (!(b > 0)) {
-                break;
+                current.CurPlanMonths[At(p)] = months;
+                continue;
             }
-            const Repayment how = watch.check(months, b);
+            const Repayment how = r.watch.check(months, b);
             if (how != Repayment::Repaying) {
-                return CalcResult::failure(CalcErrorKind::NeverRepays,
-                                           NeverRepaysMessage(d, debt.Name.text(), how));
+                if (failed == 0 || p < failed) {
+                    failed = p;
+                    failure = how;
+                }
+                continue;
+            }
+            // Once a debt has failed, only the ones before it can change the outcome.
+            if (failed == 0 || p < failed) {
+                open[static_cast<std::size_t>(stillOpen++)] = p;
             }
         }
-        current.CurPlanMonths[At(p)] = months;
-        current.CurPlanInterest[At(p)] = interestSum;
-        current.CurPlanLastPayment[At(p)] = last;
-        current.CurPlanTotalInterest += interestSum;
+        openCount = stillOpen;
+    }
+    if (failed != 0) {
+        const int d = order[At(failed)];
+        return CalcResult::failure(CalcErrorKind::NeverRepays,
+                                   NeverRepaysMessage(d, plan.Debts[d - 1].Name.text(), failure));
+    }
+    for (int p = 1; p <= n; ++p) {
+        const Running& r = runs[At(p)];
+        current.CurPlanInterest[At(p)] = r.interestSum;
+        current.CurPlanLastPayment[At(p)] = r.last;
+        current.CurPlanTotalInterest += r.interestSum;
     }
     return CalcResult::success();
 }

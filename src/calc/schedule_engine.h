@@ -3,6 +3,8 @@
 // The debt reduction schedule (ReductionPlan 1) and the timed schedule (ReductionPlan 3),
 // and the current-plan figures they are compared with.
 
+#include <span>
+
 #include "calc/calc_result.h"
 #include "calc/payoff_schedule.h"
 #include "plan/client_rec.h"
@@ -30,6 +32,11 @@ CalcResult CalcDebtValues(const plan::TClientRec& plan, int numDebts,
 // The current plan for every position of a computed schedule: each debt paid by its own
 // current payment. Fails with NeverRepays when a current payment does not repay its debt.
 CalcResult CalcCurrentPlan(const plan::TClientRec& plan, const PayoffSchedule& schedule,
+                           CurrentPlan& current);
+
+// The same for the debts listed in `order` (1-based debt numbers, position p holding
+// order[p - 1]); at most 50.
+CalcResult CalcCurrentPlan(const plan::TClientRec& plan, std::span<const int> order,
                            CurrentPlan& current);
 
 }  // namespace calc

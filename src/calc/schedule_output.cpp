@@ -26,25 +26,8 @@ std::string Num(double v) {
 }
 
 int WriteError(std::ostream& out, const CalcResult& result) {
-    out << "{\"error\": " << JsonString(errorKindName(result.kind))
-        << ", \"message\": " << JsonString(result.message) << "}\n";
+    out << JsonErrorLine(errorKindName(result.kind), result.message);
     return kStatusNoSchedule;
-}
-
-// The check of the main window that blocks reports under "Debt Reduction Schedule" while two
-// debts share a priority.
-CalcResult CheckPriorities(const plan::TClientRec& plan, int numDebts) {
-    const SharedPriority shared = FindSharedPriority(plan, numDebts);
-    if (shared.first == 0) {
-        return CalcResult::success();
-    }
-    const plan::TDebtRec& a = plan.Debts[shared.first - 1];
-    const plan::TDebtRec& b = plan.Debts[shared.second - 1];
-    const int priority = a.Priority;
-    return CalcResult::failure(CalcErrorKind::PriorityCheck,
-                               "\"" + a.Name.text() + "\" and \"" + b.Name.text() +
-                                   "\" both have the same Priority of " + std::to_string(priority) +
-                                   ".  You MUST correct this by changing one or the other.");
 }
 
 void WriteScheduleJson(std::ostream& out, const plan::TClientRec& plan, const PayoffSchedule& s,

@@ -7,6 +7,8 @@
 namespace calc {
 namespace {
 
+constexpr double kPaidOff = 0.005;
+
 platform::BoxMessage warning(const char* caption, const char* text) {
     return {caption, text, platform::MsgIcon::Warning};
 }
@@ -21,6 +23,12 @@ DurationResult CalcDuration(const plan::TDebtRec& debt, double payment) {
     const double balance = debt.Balance;
     const double c = WhatIfRate(debt);
     DurationResult result;
+    if (!(balance > 0)) {
+        // Nothing owed: no month is needed, whatever the payment.
+        result.ok = true;
+        result.hasMonths = true;
+        return result;
+    }
     if (!(RoundToCents(payment) > RoundToCents(balance * c))) {
         result.messages.push_back(
             warning("Error", "The current payment as specified can never repay the loan."));
@@ -28,8 +36,9 @@ DurationResult CalcDuration(const plan::TDebtRec& debt, double payment) {
         return result;
     }
     result.hasMonths = true;
-    result.months = c != 0 ? RoundHalfEven(TermInMonths(balance, c, payment) + 0.49999)
-                           : RoundHalfEven(balance / payment);
+    // The term rounded up to whole payments, at a rate of 0 as at any other (1,000.00 paid
+    // with 75.00 takes 14 payments, not the 13 the nearest whole number of 13.33 gives).
+    result.months = RoundHalfEven(TermInMonths(balance, c, payment) + 0.49999);
     result.ok = true;
     if (result.months > 1200) {
         result.messages.push_back(
@@ -59,7 +68,9 @@ TotalPaymentsResult CalcTotalPayments(const plan::TDebtRec& debt, double payment
         const double interest = RoundToCents(b * c);
         result.total += payment;
         b = b + interest - payment;
-        if (b < 0) {
+        // The last payment is smaller: the total takes only what was owed. A rest below half
+        // a cent is what the binary arithmetic leaves of an exact payment, not a debt.
+        if (b < kPaidOff) {
             result.total += b;
             b = 0;
         }
@@ -82,9 +93,14 @@ PaymentResult CalcPayment(const plan::TDebtRec& debt, int months) {
         return result;
     }
     const double balance = debt.Balance;
+    if (!(balance > 0)) {
+        // Nothing owed: nothing to pay.
+        result.ok = true;
+        return result;
+    }
     const double c = WhatIfRate(debt);
-    const double payment = c != 0 ? RoundToCents(balance * c / (1 - 1 / Power(1 + c, months)))
-                                  : RoundToCents(balance / months);
+    double payment = c != 0 ? RoundToCents(balance * c / (1 - 1 / Power(1 + c, months)))
+                            : RoundToCents(balance / months);
     if (RoundToCents(balance * c) >= payment) {
         result.messages.push_back(
             warning("Error",
@@ -93,6 +109,13 @@ PaymentResult CalcPayment(const plan::TDebtRec& debt, int months) {
                     "correct."));
         result.focus = WhatIfField::Months;
         return result;
+    }
+    // The payment rounded to the cent may fall short: the interest, rounded every month, can
+    // leave a rest for one month more. A cent more, as often as needed, clears the debt
+    // within the months asked for.
+    for (TotalPaymentsResult paid = CalcTotalPayments(debt, payment);
+         !paid.repaid || paid.months > months; paid = CalcTotalPayments(debt, payment)) {
+        payment = RoundToCents(payment + 0.01);
     }
     result.ok = true;
     result.payment = payment;

@@ -24,9 +24,11 @@ struct DurationResult {
     std::vector<platform::BoxMessage> messages;
 };
 
-// TfrmWhatIf.CalcDuration. Refuses (message "Error") a payment that does not exceed the
-// first month's interest, and one that needs more than 1200 months; warns (message
-// "Warning", not a refusal) above 360 months, also after the 1200-month refusal.
+// TfrmWhatIf.CalcDuration: the term rounded up to whole payments (TermInMonths + 0.49999 to
+// the nearest whole number, at every rate; 0 when nothing is owed). Refuses (message
+// "Error") a payment that does not exceed the first month's interest, and one that needs
+// more than 1200 months; warns (message "Warning", not a refusal) above 360 months, also
+// after the 1200-month refusal.
 DurationResult CalcDuration(const plan::TDebtRec& debt, double payment);
 
 struct TotalPaymentsResult {
@@ -35,7 +37,8 @@ struct TotalPaymentsResult {
     int months = 0;
 };
 
-// TfrmWhatIf.CalcTotalPayments: the total of all payments until the debt is repaid. A
+// TfrmWhatIf.CalcTotalPayments: the total of all payments until the debt is repaid (a rest
+// below half a cent counts as repaid). A
 // payment that never repays it (the balance is not lower than twelve months earlier, or
 // more than 1000 years) ends with repaid false instead of running for ever. Gives no
 // message: CalcDuration has already said why.
@@ -48,9 +51,11 @@ struct PaymentResult {
     std::vector<platform::BoxMessage> messages;
 };
 
-// TfrmWhatIf.CalcPayment: the payment that clears the debt in `months` months, rounded to
-// the cent. Refuses (message "Error") when that payment does not exceed the first month's
-// interest, and months below 1 with the calculator's invalid-months message.
+// TfrmWhatIf.CalcPayment: the payment that clears the debt in `months` months: the level
+// payment rounded to the cent and, where the monthly rounding of the interest would leave
+// a rest for a month more, the fewest cents more that clear it in time (0 when nothing is
+// owed). Refuses (message "Error") when the rounded payment does not exceed the first
+// month's interest, and months below 1 with the calculator's invalid-months message.
 PaymentResult CalcPayment(const plan::TDebtRec& debt, int months);
 
 // The debt's rate for the calculator: its monthly equivalent rate ("Effective" for a kind

@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/priorities.h"
+#include "plan/plan_choices.h"
 #include "ui/debt_list_delegate.h"
 #include "ui/key_filters.h"
 #include "ui/main_win_names.h"
@@ -91,11 +91,16 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect g
     return b;
 }
 
-QStringList fromLatin1(std::initializer_list<const char*> items) {
+template <typename Texts>
+QStringList fromLatin1(const Texts& items) {
     QStringList list;
     for (const char* item : items)
         list << QString::fromLatin1(item);
     return list;
+}
+
+QStringList fromLatin1(std::initializer_list<const char*> items) {
+    return fromLatin1<std::initializer_list<const char*>>(items);
 }
 
 // A row: the label's and the control's middles line up on `middle`.
@@ -130,10 +135,8 @@ void TMainWin::buildControls() {
     QWidget* c = client_;
 
     label(c, "lblReductionPlan", "Reduction Plan", {11, 8, 90, 22});
-    cmbxReductionPlan = combo(
-        c, "cmbxReductionPlan",
-        fromLatin1({"Debt Reduction Schedule", "Loan Consolidation", "Timed Debt Elimination"}),
-        {104, 8, 200, 22});
+    cmbxReductionPlan =
+        combo(c, "cmbxReductionPlan", fromLatin1(plan::kReductionPlanNames), {104, 8, 200, 22});
 
     // Titles over the debt list; placed by AdjustDebtTitles.
     lblDebtName = label(c, "lblDebtName", "Debt Name ", {13, 50, 80, 16});
@@ -210,10 +213,8 @@ void TMainWin::buildControls() {
         alignRow(l, btnBudget, 22);
         alignRow(l, btnVariablePayment, 22);
         QLabel* pl = label(p, "lblPriorityMethod", "Priority Method", {8, 0, 100, 18});
-        QStringList methods;
-        for (std::string_view name : calc::kPriorityMethodNames)
-            methods << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        cmbxPriorityMethod = combo(p, "cmbxPriorityMethod", methods, {110, 0, 210, 22});
+        cmbxPriorityMethod = combo(p, "cmbxPriorityMethod", fromLatin1(plan::kPriorityMethodNames),
+                                   {110, 0, 210, 22});
         alignRow(pl, cmbxPriorityMethod, 60);
         ckbxUseMinimumPayment = named(new QCheckBox(QStringLiteral("&Use Minimum Payment"), p),
                                       "ckbxUseMinimumPayment");
@@ -224,8 +225,7 @@ void TMainWin::buildControls() {
         QWidget* p = pnlLoanConsolidation;
         QLabel* l = label(p, "lblConMethod", "Method", {8, 0, 110, 18});
         cmbxConMethod =
-            combo(p, "cmbxConMethod", fromLatin1({"Automatic", "Specify Payment", "Specify Term"}),
-                  {122, 0, 140, 22});
+            combo(p, "cmbxConMethod", fromLatin1(plan::kConMethodNames), {122, 0, 140, 22});
         alignRow(l, cmbxConMethod, 16);
         lblConMonthlyPayment = label(p, "lblConMonthlyPayment", "Monthly Payment", {8, 0, 110, 18});
         edtConMonthlyPayment = edit(p, "edtConMonthlyPayment", 0, {122, 0, 100, 22});

@@ -86,7 +86,7 @@ void TMainWin::DoCalcSingle() {
         return;
     }
     if (services_.whatIf)
-        services_.whatIf(this, row + 1);
+        services_.whatIf(this, plan_, row + 1);
 }
 
 void TMainWin::DoBudget(bool useResult) {

@@ -78,8 +78,9 @@ struct MainWinServices {
     std::function<void(QWidget* owner)> tempFooter;
     // A new plan was set up: the reports' temporary footer lines are cleared.
     std::function<void()> newPlanStarted;
-    // The what-if calculator for debt `debtNumber` (1-based).
-    std::function<void(QWidget* owner, int debtNumber)> whatIf;
+    // The what-if calculator ("Debt Manipulation") for debt `debtNumber` (1-based) of
+    // `plan.ActivePlan`; it never changes the plan.
+    std::function<void(QWidget* owner, const plan::PlanState& plan, int debtNumber)> whatIf;
     // The budget form; `useResult` tells it that its amount is wanted. Returns the computed
     // amount when the flag was still set when it closed.
     std::function<std::optional<double>(QWidget* owner, bool useResult)> budget;

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 
+#include "../ui/main_win_fixture.h"
 #include "../ui/main_win_profile.h"
 
 namespace {
@@ -57,6 +61,46 @@ TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
 
     window.close();
     EXPECT_EQ(help.window(), nullptr);
+}
+
+// "&Calc" opens "Debt Manipulation" on the selected debt; closing it leaves the plan as it
+// was.
+TEST_F(ConnectMainWindowTest, CalcOpensTheWhatIfCalculatorForTheSelectedDebt) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    const plan::TClientRec plan =
+        ui_testing::planWith({{.name = "Visa"}, {.name = "Car", .balance = 1000, .current = 100}});
+    window.planState().ActivePlan = plan;
+    window.planState().SavedPlan = plan;
+    window.planState().NumDebts = 2;
+    window.PutClientToScreen();
+    window.findChild<QListWidget*>(QStringLiteral("lstbxDebt"))->setCurrentRow(1);
+
+    QString caption;
+    QString name;
+    QString months;
+    std::function<void()> closeForm = [&] {
+        if (QWidget* form = shownWindow("frmWhatIf")) {
+            caption = form->windowTitle();
+            name = form->findChild<QLabel*>(QStringLiteral("lblDebtName"))->text();
+            months = form->findChild<QLabel*>(QStringLiteral("lblDebtMonthsInLoan"))->text();
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+            return;
+        }
+        QTimer::singleShot(20, closeForm);
+    };
+    QTimer::singleShot(0, closeForm);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnCalc")), Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("Debt Manipulation"));
+    EXPECT_EQ(name, QStringLiteral("Car"));
+    EXPECT_EQ(months, QStringLiteral("11"));
+    EXPECT_EQ(std::memcmp(&window.planState().ActivePlan, &plan, plan::kClientRecSize), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    window.close();
 }
 
 }  // namespace

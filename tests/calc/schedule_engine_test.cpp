@@ -304,6 +304,28 @@ TEST(CurrentPlan, PaymentThatNeverRepaysEndsWithAnError) {
     EXPECT_NE(r.message.find("\"Stuck\""), std::string::npos);
 }
 
+// The debts run side by side, but the error names the first one in the order given even
+// when a later one is found out first: "Slow" needs 20,000 months (found at 12,000),
+// "Stuck" is seen stalling after a year.
+TEST(CurrentPlan, ErrorNamesTheFirstDebtInOrderThatNeverRepays) {
+    auto rec = calc_test::MakePlan(1, 2);
+    AddDebt(*rec, {.name = "Fine", .balance = 100, .rate = 0, .currentPayment = 50});
+    AddDebt(*rec, {.name = "Slow", .balance = 1000000, .rate = 0, .currentPayment = 50});
+    AddDebt(*rec, {.name = "Stuck", .balance = 1000, .rate = 12, .currentPayment = 10});
+    calc::CurrentPlan cur;
+    const int order[] = {3, 2, 1};
+    calc::CalcResult r = calc::CalcCurrentPlan(*rec, order, cur);
+    EXPECT_EQ(r.kind, CalcErrorKind::NeverRepays);
+    EXPECT_NE(r.message.find("debt 3 (\"Stuck\")"), std::string::npos) << r.message;
+
+    const int slowFirst[] = {1, 2, 3};
+    r = calc::CalcCurrentPlan(*rec, slowFirst, cur);
+    EXPECT_EQ(r.kind, CalcErrorKind::NeverRepays);
+    EXPECT_NE(r.message.find("debt 2 (\"Slow\") would need more than 1000 years"),
+              std::string::npos)
+        << r.message;
+}
+
 // 0.05 % a day is 15.50 of interest in a 31-day month but 14.00 in February: a payment of
 // 15.25 falls short in most months and still repays the debt over the year.
 TEST(CurrentPlan, DailyDebtBelowOneMonthsInterestCanStillRepay) {

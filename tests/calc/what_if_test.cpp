@@ -52,7 +52,8 @@ TEST(WhatIf, ThousandAtTwelvePercentPayingAHundred) {
 
 TEST(WhatIf, ZeroRateDebt) {
     const plan::TDebtRec debt = Debt(1000, 0, 1, 75);
-    EXPECT_EQ(calc::CalcDuration(debt, 75).months, 13);  // 13.33 to the nearest
+    // 13.33 months are 14 payments: rounded up as at any rate, not to the nearest.
+    EXPECT_EQ(calc::CalcDuration(debt, 75).months, 14);
     EXPECT_EQ(calc::CalcPayment(debt, 7).payment, 142.85 + 0.01);
     const calc::TotalPaymentsResult t = calc::CalcTotalPayments(debt, 75);
     EXPECT_EQ(t.total, 1000);

@@ -257,7 +257,10 @@ TEST_F(MainWinCommandsTest, DeleteFromTheToolbarMovesTheThirdDebtUp) {
 TEST_F(MainWinCommandsTest, CalculateNeedsASelectedDebt) {
     std::vector<int> whatIf;
     start([&](ui::MainWinServices& s) {
-        s.whatIf = [&](QWidget*, int debt) { whatIf.push_back(debt); };
+        s.whatIf = [&](QWidget*, const plan::PlanState& plan, int debt) {
+            EXPECT_EQ(plan.ActivePlan.Debts[debt - 1].Name.text(), "Two");
+            whatIf.push_back(debt);
+        };
     });
     show(planWith({{"One"}, {"Two"}}));
     find<QListWidget>("lstbxDebt")->setCurrentRow(-1);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <map>
 
 #ifndef DEBT_VERSION
@@ -17,6 +18,8 @@ struct CommandShape {
     bool takesPlan;
     bool takesFormat;
     bool isReport = false;  // takes --pdf (required) and --sections
+    bool isWhatIf = false;  // takes --debt (required), --payment and --months
+    bool needsPlan = false;  // --plan is required
 };
 
 const std::map<std::string, CommandShape>& shapes() {
@@ -25,7 +28,9 @@ const std::map<std::string, CommandShape>& shapes() {
         {"export", {CommandKind::Export, 2, true, false}},
         {"import", {CommandKind::Import, 2, false, false}},
         {"schedule", {CommandKind::Schedule, 1, true, true}},
-        {"report", {CommandKind::Report, 1, true, false, true}},
+        {"compare", {CommandKind::Compare, 1, true, true, false, false, true}},
+        {"report", {CommandKind::Report, 1, true, false, true, false, true}},
+        {"whatif", {CommandKind::WhatIf, 1, true, false, false, true, true}},
     };
     return m;
 }
@@ -51,6 +56,27 @@ std::optional<int> parsePlanNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// A debt number: 1 to the 50 slots of a plan.
+std::optional<int> parseDebtNumber(const std::string& text) {
+    const std::optional<int> number = parsePlanNumber(text);
+    if (!number || *number < 1 || *number > 50)
+        return std::nullopt;
+    return number;
+}
+
+// An amount written with "." as the decimal separator, as scripts write numbers.
+std::optional<double> parseAmount(const std::string& text) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (first == last || ec != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -58,9 +84,13 @@ const char* usageText() {
            "       debtplan export FILE --plan N OUT.dbt\n"
            "       debtplan import FILE IN.dbt\n"
            "       debtplan schedule FILE [--plan N] [--format json|csv]\n"
+           "       debtplan compare FILE --plan N [--format json|csv]\n"
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
+           "       debtplan whatif FILE --plan N --debt D [--payment P] [--months M]\n"
            "       debtplan --help | --version\n"
            "FILE is a plan data file (Debts4.dat); N is a record number from 0.\n"
+           "D is a debt number from 1; P and M default to the debt's current payment and\n"
+           "the months it needs.\n"
            "LIST names report sections, comma-separated: overview, monthpayonly, monthpaybal,\n"
            "dailypayonly, dailypaybal, calendar, summary, moneysave, timesave, princint\n"
            "(schedule, summary, graph for consolidation plans); without it the sections\n"
@@ -114,7 +144,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         const bool isFormat = option == "--format" && shape->second.takesFormat;
         const bool isPdf = option == "--pdf" && shape->second.isReport;
         const bool isSections = option == "--sections" && shape->second.isReport;
-        if (!isPlan && !isFormat && !isPdf && !isSections)
+        const bool isDebt = option == "--debt" && shape->second.isWhatIf;
+        const bool isPayment = option == "--payment" && shape->second.isWhatIf;
+        const bool isMonths = option == "--months" && shape->second.isWhatIf;
+        if (!isPlan && !isFormat && !isPdf && !isSections && !isDebt && !isPayment && !isMonths)
             return fail("unknown option '" + option + "' for " + name);
         std::string value;
         if (eq != std::string::npos) {
@@ -124,7 +157,23 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         } else {
             return fail("option " + option + " needs a value");
         }
-        if (isPdf) {
+        if (isDebt) {
+            if (command.debt)
+                return fail("option --debt given twice");
+            command.debt = parseDebtNumber(value);
+            if (!command.debt)
+                return fail("invalid debt number '" + value + "' (1 to 50)");
+        } else if (isPayment) {
+            if (command.payment)
+                return fail("option --payment given twice");
+            command.payment = parseAmount(value);
+            if (!command.payment)
+                return fail("invalid payment '" + value + "'");
+        } else if (isMonths) {
+            if (command.months)
+                return fail("option --months given twice");
+            command.months = value;
+        } else if (isPdf) {
             if (!command.pdfFile.empty())
                 return fail("option --pdf given twice");
             if (value.empty())
@@ -161,12 +210,14 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     if (files.size() > wanted)
         return fail("unexpected argument '" + files[wanted] + "'");
+    if (shape->second.needsPlan && !command.plan)
+        return fail(name + " needs --plan N");
     if (shape->second.isReport) {
-        if (!command.plan)
-            return fail("report needs --plan N");
         if (command.pdfFile.empty())
             return fail("report needs --pdf OUT.pdf");
     }
+    if (shape->second.isWhatIf && !command.debt)
+        return fail("whatif needs --debt D");
     command.dataFile = files[0];
     if (wanted == 2)
         command.transferFile = files[1];

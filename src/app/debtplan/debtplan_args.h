@@ -5,7 +5,9 @@
 //   debtplan export FILE --plan N OUT.dbt
 //   debtplan import FILE IN.dbt
 //   debtplan schedule FILE [--plan N] [--format json|csv]
+//   debtplan compare FILE --plan N [--format json|csv]
 //   debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]
+//   debtplan whatif FILE --plan N --debt D [--payment P] [--months M]
 //   debtplan --help      (also after a command: the usage, nothing else is done)
 //   debtplan --version
 // Options may stand anywhere after the command, as "--plan N" or "--plan=N"; "--" ends
@@ -19,7 +21,7 @@
 
 namespace debtplan {
 
-enum class CommandKind { Help, Version, List, Export, Import, Schedule, Report };
+enum class CommandKind { Help, Version, List, Export, Import, Schedule, Compare, Report, WhatIf };
 
 struct Command {
     CommandKind kind = CommandKind::Help;
@@ -29,6 +31,9 @@ struct Command {
     ScheduleFormat format = ScheduleFormat::Json;
     std::string pdfFile;                  // --pdf of report
     std::optional<std::string> sections;  // --sections of report: comma-separated keywords
+    std::optional<int> debt;              // --debt of whatif: 1..50
+    std::optional<double> payment;        // --payment of whatif
+    std::optional<std::string> months;    // --months of whatif, as typed into the months edit
 };
 
 struct ParsedArgs {

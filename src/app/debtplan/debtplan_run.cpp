@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "compare_command.h"
 #include "debtplan_args.h"
 #include "plan/plan_file_io.h"
 #include "plan/plan_file_store.h"
@@ -10,6 +11,7 @@
 #include "plan/record_repair.h"
 #include "report_command.h"
 #include "schedule_command.h"
+#include "whatif_command.h"
 
 namespace debtplan {
 namespace {
@@ -121,6 +123,14 @@ int schedule(const Command& c, std::ostream& out, std::ostream& err) {
     return runScheduleCommand(rec, plan::loadedDebtCount(rec), c.format, out, err);
 }
 
+int compare(const Command& c, std::ostream& out, std::ostream& err) {
+    plan::TClientRec rec;
+    const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
+    if (!problem.empty())
+        return failWith(err, problem);
+    return runCompareCommand(rec, plan::loadedDebtCount(rec), c.format, out, err);
+}
+
 int report(const Command& c, std::ostream& out, std::ostream& err) {
     plan::TClientRec rec;
     const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
@@ -130,6 +140,18 @@ int report(const Command& c, std::ostream& out, std::ostream& err) {
     request.pdfFile = c.pdfFile;
     request.sections = c.sections;
     return runReportCommand(rec, plan::loadedDebtCount(rec), request, out, err);
+}
+
+int whatIf(const Command& c, std::ostream& out, std::ostream& err) {
+    plan::TClientRec rec;
+    const std::string problem = loadPlan(c, c.plan.value_or(0), rec);
+    if (!problem.empty())
+        return failWith(err, problem);
+    WhatIfRequest request;
+    request.debt = c.debt.value_or(1);
+    request.payment = c.payment;
+    request.months = c.months;
+    return runWhatIfCommand(rec, plan::loadedDebtCount(rec), request, out, err);
 }
 
 }  // namespace
@@ -157,8 +179,12 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
                 return importPlan(c, out, err);
             case CommandKind::Schedule:
                 return schedule(c, out, err);
+            case CommandKind::Compare:
+                return compare(c, out, err);
             case CommandKind::Report:
                 return report(c, out, err);
+            case CommandKind::WhatIf:
+                return whatIf(c, out, err);
         }
     } catch (const std::exception& e) {
         return failWith(err, e.what());

@@ -1,5 +1,6 @@
 // debtplan: lists, exports and imports the plans of a data file and prints their
-// schedules, for scripts and exact checks. Standard library only.
+// schedules and the comparison of their priority methods, for scripts and exact checks.
+// Standard library only.
 
 #include <exception>
 #include <iostream>

@@ -49,13 +49,6 @@ class NoToEveryQuestion final : public platform::MessageBoxes {
     std::ostream& err_;
 };
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& n : names)
-        text += (text.empty() ? "" : ", ") + n;
-    return text;
-}
-
 }  // namespace
 
 int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportRequest& request,
@@ -92,6 +85,10 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
         sections = *parsed;
     } else {
         sections = reports::chosenSections(p, consolidation);
+        if (sections.empty()) {
+            err << "debtplan: the plan chooses no report section; name them with --sections\n";
+            return kExitUsage;
+        }
     }
     reports::setChosenSections(p, consolidation, sections);
 
@@ -106,30 +103,6 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
     else
         generator = std::make_unique<reports::TfrmReport>(inputs);
 
-    // Every section of a debt reduction or timed plan has its body; the consolidation
-    // generator's bodies may still be missing.
-    std::vector<std::string> missing;
-    std::vector<std::string> available;
-    for (int n = 1; n <= generator->sectionCount(); ++n) {
-        if (generator->hasBody(n))
-            available.push_back(reports::sectionKeyword(consolidation, n));
-    }
-    for (const int n : sections) {
-        if (!generator->hasBody(n))
-            missing.push_back(reports::sectionKeyword(consolidation, n));
-    }
-    if (!missing.empty()) {
-        if (request.sections) {
-            err << "debtplan: report section" << (missing.size() > 1 ? "s " : " ")
-                << joined(missing) << (missing.size() > 1 ? " are" : " is")
-                << " not available yet; available: "
-                << (available.empty() ? std::string("none") : joined(available)) << '\n';
-            return kExitUsage;
-        }
-        err << "debtplan: leaving out report sections not available yet: " << joined(missing)
-            << '\n';
-    }
-
     // Fonts are measured and drawn by Qt, from here on.
     const std::unique_ptr<QGuiApplication> app = guiApplication();
     reports::registerReportFonts();
@@ -140,10 +113,6 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
     if (result.outcome == reports::ReportOutcome::CalcFailed) {
         err << "debtplan: no report: " << result.message << '\n';
         return kExitNoSchedule;
-    }
-    if (result.outcome == reports::ReportOutcome::NoSections || pages.empty()) {
-        err << "debtplan: no report section to print\n";
-        return kExitUsage;
     }
     reports::PdfOptions options;
     options.title = QString::fromStdString(p.PlanName.text());

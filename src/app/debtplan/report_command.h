@@ -17,8 +17,8 @@ struct ReportRequest {
     std::optional<std::string> sections;
 };
 
-// Exit status 0 when the PDF was written; 2 for unknown sections or sections that cannot
-// be printed yet; 3 when the calculation ended without a schedule (the message goes to
+// Exit status 0 when the PDF was written; 2 for unknown sections or when no section is
+// chosen; 3 when the calculation ended without a schedule (the message goes to
 // `err`, no file is written); 1 when the file could not be written.
 int runReportCommand(const plan::TClientRec& plan, int numDebts, const ReportRequest& request,
                      std::ostream& out, std::ostream& err);

@@ -33,7 +33,7 @@ void applyFont(QWidget* w, const settings::TFontRec& rec, FontParts parts) {
     w->setFont(f);
     QPalette p = w->palette();
     const QColor c = colorFromStored(rec.Color);
-    // The disabled colours stay the style's, so a greyed control still looks greyed.
+    // The disabled colours stay the style's, so a disabled control still looks disabled.
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::WindowText, c);
         p.setColor(group, QPalette::Text, c);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/generate/duration_text.h"
 #include "reports/generate/section_body.h"
 
 namespace reports {
@@ -94,8 +95,5 @@ class SavingsGraphBody final : public SectionBody {
     TfrmReport& report_;
     GraphKind kind_;
 };
-
-// "2 Years and 3 Months", "1 Year", "1 Month"; empty for 0 or fewer months.
-std::string YearsMonthsText(int months);
 
 }  // namespace reports

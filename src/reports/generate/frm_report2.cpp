@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/generate/consolidation_bodies.h"
 #include "reports/generate/section_table.h"
 
 namespace reports {
@@ -22,7 +23,11 @@ std::string consolidationSectionCaption(int section) {
     return sectionTable().caption(section);
 }
 
-TfrmReport2::TfrmReport2(ReportInputs inputs) : ReportFrame(std::move(inputs)) {}
+TfrmReport2::TfrmReport2(ReportInputs inputs) : ReportFrame(std::move(inputs)) {
+    setBody(consolidation_section::kSchedule, std::make_unique<ConScheduleBody>(*this));
+    setBody(consolidation_section::kSummary, std::make_unique<ConSummaryBody>(*this));
+    setBody(consolidation_section::kGraph, std::make_unique<ConGraphBody>(*this));
+}
 
 TfrmReport2::~TfrmReport2() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The report generator of loan consolidation plans: three sections, the consolidated
-// loan's month tables, and the shorter page header (no assumptions lines). Its section
-// bodies plug in with setBody().
+// The report generator of loan consolidation plans: three sections (schedule, summary,
+// graph), the consolidated loan's month tables, and the shorter page header (no
+// assumptions lines). Every section's body is built in.
 
 #include <memory>
 

@@ -44,23 +44,10 @@ bool ReportFrame::hasBody(int section) const {
            bodies_[static_cast<std::size_t>(section)] != nullptr;
 }
 
-bool ReportFrame::anySectionPrintable() const {
-    for (int n = 1; n <= sectionCount(); ++n) {
-        if (sectionChosen(n) && hasBody(n))
-            return true;
-    }
-    return false;
-}
-
 ReportRunResult ReportFrame::run(ReportEngine& engine, PageSink& output) {
     PageCount = 0;
     SetMaxPages();
     ReportRunResult result;
-    if (!anySectionPrintable()) {
-        result.outcome = ReportOutcome::NoSections;
-        result.message = "No report section that can be printed was chosen.";
-        return result;
-    }
     // The calculation comes first so that a plan without a schedule gives its message
     // and no page at all.
     const calc::CalcResult calc = calculate();
@@ -155,7 +142,7 @@ void ReportFrame::CalcBottomSpace(ReportEngine& e) {
 bool ReportFrame::CalcCurrentReport() {
     StartSection = true;
     for (int n = CurrentReport + 1; n <= sectionCount(); ++n) {
-        if (sectionChosen(n) && hasBody(n)) {
+        if (sectionChosen(n)) {
             CurrentReport = n;
             return true;
         }
@@ -259,6 +246,7 @@ bool ReportFrame::MyPrintPageReport(ReportEngine& e) {
         SetMaxPages();
     }
     ReportName.clear();
+    // No section chosen: the page carries only its header and footer.
     if (!hasBody(CurrentReport))
         return false;
     SectionBody& body = *bodies_[static_cast<std::size_t>(CurrentReport)];

@@ -28,12 +28,11 @@ enum class ReportOutcome {
     Completed,   // the last section was printed, or the page-limit question said No
     Canceled,    // aborted while running
     CalcFailed,  // the calculation ended without a schedule; no pages
-    NoSections,  // no chosen section can be printed; no pages
 };
 
 struct ReportRunResult {
     ReportOutcome outcome = ReportOutcome::Completed;
-    std::string message;  // for CalcFailed and NoSections
+    std::string message;  // for CalcFailed
     int pages = 0;
 };
 
@@ -86,7 +85,7 @@ class ReportFrame {
     void SetFonts(ReportEngine& engine, int section);
     void SetFirst2Fonts(ReportEngine& engine);
     void CalcBottomSpace(ReportEngine& engine);
-    // Makes the next chosen section (that has a body) current; false when none is left.
+    // Makes the next chosen section current; false when none is left.
     bool CalcCurrentReport();
 
     void MyBeforePrintReport(ReportEngine& engine);
@@ -149,7 +148,6 @@ class ReportFrame {
 
   private:
     bool askToContinue();
-    bool anySectionPrintable() const;
 
     ReportInputs inputs_;
     std::array<std::unique_ptr<SectionBody>, kMaxSections + 1> bodies_{};

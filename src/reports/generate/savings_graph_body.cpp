@@ -10,6 +10,7 @@
 #include "calc/rounding.h"
 #include "reports/generate/comparison_bodies.h"
 #include "reports/generate/frm_report.h"
+#include "reports/generate/graph_drawing.h"
 
 namespace reports {
 namespace {
@@ -23,9 +24,6 @@ constexpr double kTitleBaseline = 0.3;
 constexpr double kFrameTop = 1.2;
 constexpr double kFirstBarTop = 1.22;
 constexpr double kBarGap = 0.01;
-constexpr double kTickHalfWidth = 0.01;
-constexpr double kTickHalfHeight = 0.05;
-constexpr double kAxisLabelBelow = 0.15;
 constexpr double kTotalsBelow = 0.5;
 
 struct Bars {
@@ -44,25 +42,6 @@ SavingsGraphBody::Rows SavingsGraphBody::rowsFor(int numDebts) {
     return {0.40, 0.16};
 }
 
-std::string YearsMonthsText(int months) {
-    if (months <= 0)
-        return "";
-    const int years = months / 12;
-    const int rest = months % 12;
-    std::string text;
-    if (years == 1)
-        text = "1 Year";
-    else if (years > 1)
-        text = app::FormatCount(years, 1, 0) + " Years";
-    if (years > 0 && rest > 0)
-        text += " and ";
-    if (rest == 1)
-        text += "1 Month";
-    else if (rest > 1)
-        text += app::FormatCount(rest, 1, 0) + " Months";
-    return text;
-}
-
 bool SavingsGraphBody::printPage(ReportEngine& e) {
     const TfrmReport& r = report_;
     const calc::PayoffSchedule& s = *r.schedule();
@@ -74,12 +53,11 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     const double top = e.yPos();
     const bool pi = kind_ == GraphKind::PrincipalAndInterest;
 
-    const Brush current{set.currentPlanColor, brushStyleFromPattern(set.currentPlanPattern)};
-    const Brush proposed{set.proposedPlanColor, brushStyleFromPattern(set.proposedPlanPattern)};
-    const Brush currentPrinc{set.currentPlanPrincColor,
-                             brushStyleFromPattern(set.currentPlanPrincPattern)};
-    const Brush proposedPrinc{set.proposedPlanPrincColor,
-                              brushStyleFromPattern(set.proposedPlanPrincPattern)};
+    const Brush current = graphBrush(set.currentPlanColor, set.currentPlanPattern);
+    const Brush proposed = graphBrush(set.proposedPlanColor, set.proposedPlanPattern);
+    const Brush currentPrinc = graphBrush(set.currentPlanPrincColor, set.currentPlanPrincPattern);
+    const Brush proposedPrinc =
+        graphBrush(set.proposedPlanPrincColor, set.proposedPlanPrincPattern);
     e.setPen(Pen{});
 
     // Values. A position that owes nothing counts 0, as the summary leaves it blank; money
@@ -119,9 +97,8 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     e.textAt(middle, top + kTitleBaseline, kTitles[static_cast<int>(kind_)], Justify::Center);
     e.restoreFont(slot::kHeader);
     const auto legend = [&](double x, double boxTop, const Brush& brush, const char* text) {
-        e.setBrush(brush);
-        e.rectangle(x, top + boxTop, x + 1.0, top + boxTop + 0.1);
-        e.textAt(x + 1.2, top + boxTop + 0.1, text);
+        drawLegendEntry(e, x, top + boxTop, top + boxTop + 0.1, brush, x + 1.2, top + boxTop + 0.1,
+                        text);
     };
     if (pi) {
         legend(kNameLeft, 0.6, current, "Current Plan Interest Paid ");
@@ -173,18 +150,9 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     const double frameBottom = top + kFrameTop + (n + 0.5) * rows.pitch;
     e.frameRect(kBarLeft, top + kFrameTop, pageWidth - kFrameRightInset, frameBottom);
     e.restoreFont(slot::kBody);
-    for (int t = 0; t <= 4; ++t) {
-        const double value = largest * t / 4;
-        const double x = kBarLeft + scale * value;
-        e.frameRect(x - kTickHalfWidth, frameBottom - kTickHalfHeight, x + kTickHalfWidth,
-                    frameBottom + kTickHalfHeight);
-        std::string label = "0";
-        if (t > 0) {
-            label = kind_ == GraphKind::Time ? app::FormatCount(calc::RoundHalfEven(value), 1, 0)
-                                             : r.gridMoney(value);
-        }
-        e.textAt(x, frameBottom + kAxisLabelBelow, label, Justify::Center);
-    }
+    const TickFormat money = [&r](double value) { return r.gridMoney(value); };
+    drawAxis(e, kBarLeft, scale * largest, frameBottom,
+             tickLabels(largest, kind_ == GraphKind::Time ? TickFormat(countTickLabel) : money));
     for (int p = 1; p <= n; ++p) {
         e.textAt(kNameLeft, top + kFirstBarTop + (p - 0.5) * rows.pitch,
                  app::utf8Left(s.PositionName[static_cast<std::size_t>(p - 1)], kNameLength));
@@ -202,8 +170,7 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
             const double y = barTop(p, prop);
             const double length = scale * values[i];
             if (!pi) {
-                if (length > 0)
-                    e.rectangle(kBarLeft, y, kBarLeft + length, y + rows.thickness);
+                drawBar(e, kBarLeft, y, length, rows.thickness);
                 continue;
             }
             const double whole = scale * (values[i] + bars.principal[i]);
@@ -229,11 +196,7 @@ bool SavingsGraphBody::printPage(ReportEngine& e) {
     drawBars(bars.proposed, true, proposed, proposedPrinc);
 
     e.restoreFont(slot::kTotals);
-    double baseline = frameBottom + kTotalsBelow;
-    for (const std::string& line : totals) {
-        e.textAt(middle, baseline, line, Justify::Center);
-        baseline += e.lineHeight();
-    }
+    drawCentredLines(e, middle, frameBottom + kTotalsBelow, totals);
     return true;
 }
 

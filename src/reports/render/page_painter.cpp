@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reports/render/qt_brush_style.h"
 #include "reports/render/report_fonts.h"
 
 namespace reports {
@@ -17,26 +18,6 @@ constexpr double kUnscaledTextTolerance = 0.005;
 
 QColor toQColor(Color c) {
     return QColor(c.red, c.green, c.blue);
-}
-
-Qt::BrushStyle toQtStyle(BrushStyle style) {
-    switch (style) {
-        case BrushStyle::Solid:
-            return Qt::SolidPattern;
-        case BrushStyle::BackwardDiagonal:
-            return Qt::BDiagPattern;
-        case BrushStyle::ForwardDiagonal:
-            return Qt::FDiagPattern;
-        case BrushStyle::Cross:
-            return Qt::CrossPattern;
-        case BrushStyle::DiagonalCross:
-            return Qt::DiagCrossPattern;
-        case BrushStyle::Horizontal:
-            return Qt::HorPattern;
-        case BrushStyle::Vertical:
-            return Qt::VerPattern;
-    }
-    return Qt::SolidPattern;
 }
 
 class Replay {
@@ -97,7 +78,7 @@ class Replay {
     }
 
     QBrush brush(const Brush& brush) const {
-        QBrush q(toQColor(brush.color), toQtStyle(brush.style));
+        QBrush q(toQColor(brush.color), toQtBrushStyle(brush.style));
         // Hatch patterns are drawn in device pixels; keep their spacing as on a screen.
         if (brush.style != BrushStyle::Solid && dpi_ > 96) {
             q.setTransform(QTransform::fromScale(dpi_ / 96, dpi_ / 96));

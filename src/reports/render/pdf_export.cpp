@@ -14,12 +14,8 @@
 #include "reports/render/page_painter.h"
 
 namespace reports {
-namespace {
 
-// Writes the document through the program's safe file writing: a temporary file beside
-// `path`, checked, flushed and renamed over it, so a failure keeps the old file. A new
-// file is readable as the umask allows, like any other document of the user.
-PdfWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+PdfWriteResult writePdfBytes(const QString& path, const QByteArray& bytes) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     platform::FileWriteOptions options;
@@ -33,8 +29,6 @@ PdfWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     }
     return {true, {}};
 }
-
-}  // namespace
 
 QByteArray renderPdf(const PageStream& pages, const PdfOptions& options) {
     const int count = static_cast<int>(pages.pageCount());
@@ -72,7 +66,7 @@ PdfWriteResult writePdfFile(const PageStream& pages, const QString& path,
     const QByteArray bytes = renderPdf(pages, options);
     if (bytes.isEmpty())
         return {false, QStringLiteral("The report has no pages.")};
-    return writeFileAtomically(path, bytes);
+    return writePdfBytes(path, bytes);
 }
 
 }  // namespace reports

@@ -26,6 +26,11 @@ struct PdfWriteResult {
     QString error;  // the system's message when writing failed
 };
 
+// Writes a PDF document's bytes to `path` through the program's safe file writing: a
+// temporary file beside it, checked, flushed and renamed over it, so a failure keeps the
+// old file. A new file is readable as the umask allows, like any other document of the user.
+PdfWriteResult writePdfBytes(const QString& path, const QByteArray& bytes);
+
 // Writes the PDF to `path` without ever leaving a half-written file there: the document
 // goes to a temporary file in the same folder, which is flushed to disk and then renamed.
 PdfWriteResult writePdfFile(const PageStream& pages, const QString& path,

@@ -96,8 +96,7 @@ void TfrmReportStatus::FormActivate() {
     running_ = false;
     btnCancel->setText(QStringLiteral("OK"));
 
-    if (result_.outcome == ReportOutcome::CalcFailed ||
-        result_.outcome == ReportOutcome::NoSections) {
+    if (result_.outcome == ReportOutcome::CalcFailed) {
         platform::MessageBoxRequest r;
         r.caption = services_.displayName() + ": Report Error";
         r.text = result_.message;

@@ -10,8 +10,8 @@
 #include <cassert>
 
 #include "app/widgets/qt_button_row.h"
+#include "app/widgets/qt_dialog_placement.h"
 #include "plan/plan_transfer.h"
-#include "ui/open_save/dialog_layout.h"
 #include "ui/open_save/plan_list.h"
 
 namespace ui {
@@ -91,7 +91,7 @@ void TfrmOpenDebt::showEvent(QShowEvent* event) {
 void TfrmOpenDebt::FormShow() {
     if (services_.applyScreenFonts)
         services_.applyScreenFonts(*this);
-    centreOnScreen(*this);
+    app::centreOnScreen(*this);
     btnNext_->setEnabled(false);
     LoadInClients();
     Clients_->setFocus();

@@ -8,7 +8,7 @@
 #include <cassert>
 
 #include "app/widgets/qt_button_row.h"
-#include "ui/open_save/dialog_layout.h"
+#include "app/widgets/qt_dialog_placement.h"
 
 namespace ui {
 namespace {
@@ -61,7 +61,7 @@ void TfrmSaveAs::showEvent(QShowEvent* event) {
 void TfrmSaveAs::FormShow() {
     if (services_.applyScreenFonts)
         services_.applyScreenFonts(*this);
-    centreOnScreen(*this);
+    app::centreOnScreen(*this);
     SaveAsName_->setText(QString::fromStdString(state_.ActivePlan.PlanName.text()));
     SaveAsName_->selectAll();
     SaveAsName_->setFocus();

@@ -9,14 +9,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../plan/plan_test_helpers.h"
+#include "plan/plan_file_io.h"
 #include "pdf_tools.h"
 #include "temp_home.h"
 
@@ -71,6 +77,24 @@ class DebtplanProgram : public ::testing::Test {
         return list.status != 0
                    ? 0
                    : static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    }
+
+    // Each sample plan's record number with its `debtplan schedule` JSON.
+    struct SamplePlan {
+        std::string number;
+        QJsonObject schedule;
+    };
+    std::vector<SamplePlan> sampleSchedules() {
+        std::vector<SamplePlan> plans;
+        for (int k = 0; k < samplePlanCount(); ++k) {
+            const std::string number = std::to_string(k);
+            const Result json =
+                run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
+            EXPECT_EQ(json.status, 0) << "plan " << k << ": " << json.err;
+            plans.push_back(
+                {number, QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()});
+        }
+        return plans;
     }
 
     testing_support::TempDir dir;
@@ -248,7 +272,7 @@ TEST_F(DebtplanProgram, ReportPdfShowsTheScheduleFigures) {
         const Result csv =
             run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
         if (csv.out.rfind("month,payment,", 0) == 0)
-            continue;  // the consolidation plan: its report bodies come later
+            continue;  // the consolidation plan: its own report below
         const CsvSchedule schedule = parseScheduleCsv(csv.out);
         ASSERT_FALSE(schedule.names.empty());
         const std::string pdf = path("plan" + number + ".pdf");
@@ -354,17 +378,9 @@ std::string collapsed(const std::string& text) {
 // figures that follow from `debtplan schedule`: per debt the proposed months and interest
 // against the current plan, and the totals.
 TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
-    const int plans = samplePlanCount();
-    ASSERT_GT(plans, 0);
     int checked = 0;
-    for (int k = 0; k < plans; ++k) {
-        SCOPED_TRACE("plan " + std::to_string(k));
-        const std::string number = std::to_string(k);
-        const Result json =
-            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "json"});
-        ASSERT_EQ(json.status, 0) << json.err;
-        const QJsonObject doc =
-            QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
         if (field(doc, "reduction_plan").toInt() == 2)
             continue;
         const std::string pdf = path("compare" + number + ".pdf");
@@ -444,6 +460,107 @@ TEST_F(DebtplanProgram, ReportSummaryAndGraphsShowTheComparisonOfTheSchedule) {
     EXPECT_GE(checked, 3);
 }
 
+// "2 YEARS and 3 MONTHS", as the consolidation pages write a number of months.
+std::string yearsAndMonths(int months) {
+    const int y = months / 12;
+    const int m = months % 12;
+    std::string text;
+    if (y > 0)
+        text = std::to_string(y) + (y == 1 ? " YEAR" : " YEARS");
+    if (y > 0 && m > 0)
+        text += " and ";
+    if (m > 0)
+        text += std::to_string(m) + (m == 1 ? " MONTH" : " MONTHS");
+    return text;
+}
+
+// The consolidation sample's report shows every month of the new loan with the figures of
+// `debtplan schedule`, the summary's rows and totals, and the graph's totals lines.
+TEST_F(DebtplanProgram, ReportOfTheConsolidationPlanShowsItsLoanSummaryAndGraph) {
+    int checked = 0;
+    for (const auto& [number, doc] : sampleSchedules()) {
+        SCOPED_TRACE("plan " + number);
+        if (field(doc, "reduction_plan").toInt() != 2)
+            continue;
+        const QJsonObject con = field(doc, "consolidation").toObject();
+        const std::string pdf = path("consolidation" + number + ".pdf");
+        const Result r = run({"report", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--pdf", pdf,
+                              "--sections", "schedule,summary,graph"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string text =
+            testing_support::pdfText(QString::fromStdString(pdf)).toStdString();
+        const std::string flat = collapsed(text);
+
+        // Month rows: the number, the date, then payment, interest, principal and balance,
+        // month by month or as running totals (the plan's "Cumulative Values").
+        std::map<int, std::vector<std::string>> rows;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            const auto line = words(text.substr(start, end - start));
+            start = end == std::string::npos ? text.size() : end + 1;
+            const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+            if (line.size() == 6 && std::all_of(line[0].begin(), line[0].end(), digit))
+                rows[std::stoi(line[0])] = std::vector<std::string>(line.begin() + 2, line.end());
+        }
+        const QJsonArray loan = field(con, "loan").toArray();
+        const int months = field(con, "new_loan_months").toInt();
+        ASSERT_EQ(loan.size(), months);
+        ASSERT_EQ(static_cast<int>(rows.size()), months);
+        const auto figures = [&](int m, bool cumulative) {
+            const QJsonObject month = loan[m - 1].toObject();
+            const double pay = field(month, cumulative ? "cum_paid" : "pay").toDouble();
+            const double interest =
+                field(month, cumulative ? "cum_interest" : "interest").toDouble();
+            return std::vector<std::string>{money(pay), money(interest), money(pay - interest),
+                                            money(field(month, "bal").toDouble())};
+        };
+        const bool cumulative = months > 1 && rows[2] == figures(2, true);
+        for (int m = 1; m <= months; ++m)
+            EXPECT_EQ(rows[m], figures(m, cumulative)) << "month " << m;
+        EXPECT_EQ(flat.find("Year End Total") != std::string::npos, !cumulative);
+
+        // Summary: each debt's current figures, the totals and the new loan.
+        for (const QJsonValue debt : field(con, "debts").toArray()) {
+            const QJsonObject d = debt.toObject();
+            const std::string tail = money(field(d, "cur_paid").toDouble()) + " " +
+                                     money(field(d, "cur_interest").toDouble()) + " " +
+                                     std::to_string(field(d, "cur_months").toInt());
+            EXPECT_NE(flat.find(tail), std::string::npos) << tail;
+        }
+        const auto amount = [&](const char* key) { return money(field(con, key).toDouble()); };
+        const auto count = [&](const char* key) { return std::to_string(field(con, key).toInt()); };
+        const std::string totals = "Totals " + amount("total_balance") + " " +
+                                   amount("total_cur_pay") + " " + amount("cur_total_paid") + " " +
+                                   amount("cur_total_interest") + " " + count("cur_max_months");
+        EXPECT_NE(flat.find(totals), std::string::npos) << totals;
+        const std::string newLoan = amount("new_total_paid") + " " + amount("new_total_interest") +
+                                    " " + count("new_loan_months");
+        EXPECT_NE(flat.find("Consolidation " + amount("new_loan_balance") + " " +
+                            amount("new_loan_payment")),
+                  std::string::npos);
+        EXPECT_NE(flat.find(newLoan), std::string::npos) << newLoan;
+        const double fee =
+            field(con, "new_loan_balance").toDouble() - field(con, "total_balance").toDouble();
+        const double savings = field(con, "interest_savings").toDouble();
+        EXPECT_NE(flat.find("Total savings of " + money(savings - fee) + "."), std::string::npos);
+        const int saved = field(con, "months_saved").toInt();
+        if (saved > 0) {
+            EXPECT_NE(flat.find("All debts paid off " + yearsAndMonths(saved) + " early."),
+                      std::string::npos);
+        }
+        // Graph.
+        EXPECT_NE(flat.find("Interest savings: " + money(savings)), std::string::npos);
+        EXPECT_NE(flat.find("Total savings: " + money(savings - fee)), std::string::npos);
+        EXPECT_NE(flat.find("Months to pay off debts with loan consolidation: " +
+                            count("new_loan_months")),
+                  std::string::npos);
+        EXPECT_NE(flat.find("Report: Graph"), std::string::npos);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
 TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
     const std::string pdf = path("no.pdf");
     // "graph" and "schedule" name sections of consolidation plans only.
@@ -454,6 +571,200 @@ TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
         EXPECT_EQ(r.err.rfind("debtplan: ", 0), 0u) << r.err;
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+    // A plan that chooses no section, and no --sections: nothing to print.
+    plan::TClientRec none = plan_testing::namedPlan("Nothing chosen", 2);
+    none.RptOverview = none.RptSummary = none.RptMonthPayOnly = none.RptMonthPayBal = 0;
+    none.RptMoneySave = none.RptTimeSave = none.RptPrincInt = 0;
+    writeFile(path("none.dat"), plan_testing::bytesOf(none));
+    const Result r = run({"report", path("none.dat"), "--plan", "0", "--pdf", pdf});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("no report section"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// A figure of the what-if output: `key` of the object `section`; nothing for null.
+std::optional<double> figure(const std::string& json, const char* section, const char* key) {
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    const QJsonValue value =
+        root.value(QLatin1String(section)).toObject().value(QLatin1String(key));
+    EXPECT_TRUE(value.isDouble() || value.isNull()) << section << "." << key << " in " << json;
+    return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+// The what-if calculator without windows: the figures "Debt Manipulation" shows, its
+// messages in order, and status 3 after a refusal.
+TEST_F(DebtplanProgram, WhatIfPrintsTheCalculatorsFigures) {
+    plan::TClientRec rec = plan_testing::namedPlan("What if", 3);
+    const struct {
+        const char* name;
+        double balance, rate, payment;
+    } debts[] = {{"Card", 1000, 12, 100}, {"Family", 1000, 0, 75}, {"Slow", 1000, 2.4, 2.16}};
+    for (int k = 0; k < 3; ++k) {
+        plan::TDebtRec& d = rec.Debts[k];
+        d.Name.setText(debts[k].name);
+        d.Balance = debts[k].balance;
+        d.Rate = debts[k].rate;
+        d.RateKind = 1;
+        d.CurrentPayment = debts[k].payment;
+    }
+    writeFile(path("w.dat"), plan_testing::bytesOf(rec));
+    using Column = std::array<std::optional<double>, 3>;  // payment, months, total
+    const std::optional<double> none;
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        Column current, alterPayment, alterDuration;
+        std::string messages;
+    } cases[] = {
+        {{"--debt", "1", "--months", "12"},
+         0,
+         {100, 11, 1058.98},
+         {100, 11, 1058.98},
+         {88.85, 12, 1066.19},
+         "[]"},
+        {{"--debt", "2", "--months", "7"},
+         0,
+         {75, 14, 1000},
+         {75, 14, 1000},
+         {142.86, 7, 1000},
+         "[]"},
+        {{"--debt", "1", "--payment", "200", "--months", "24"},
+         0,
+         {100, 11, 1058.98},
+         {200, 6, 1031.12},
+         {47.08, 24, 1129.76},
+         "[]"},
+        // The current payment needs 1303 months: the months edit holds a number it refuses.
+        {{"--debt", "3"},
+         3,
+         {2.16, 1303, 2814.24},
+         {2.16, none, none},
+         {none, none, none},
+         "[\n"
+         "    {\"caption\": \"Error\", \"text\": \"The payment as specified will not repay the "
+         "loan within a 100 year period.\"},\n"
+         "    {\"caption\": \"Warning\", \"text\": \"The payment as specified will not repay "
+         "the loan within a 30 year period.\"},\n"
+         "    {\"caption\": \"Error\", \"text\": \"Invalid months specified.  Please "
+         "correct.\"}\n"
+         "  ]"},
+        {{"--debt", "1", "--payment", "10"},
+         3,
+         {100, 11, 1058.98},
+         {10, none, none},
+         {none, 11, none},
+         "[\n"
+         "    {\"caption\": \"Error\", \"text\": \"The current payment as specified can never "
+         "repay the loan.\"}\n"
+         "  ]"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"whatif", path("w.dat"), "--plan", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, "");
+        const struct {
+            const char* section;
+            const Column& expected;
+        } columns[] = {{"current", c.current},
+                       {"alter_payment", c.alterPayment},
+                       {"alter_duration", c.alterDuration}};
+        for (const auto& column : columns) {
+            const char* keys[] = {"payment", "months", "total"};
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(std::string(column.section) + "." + keys[k]);
+                const std::optional<double> got = figure(r.out, column.section, keys[k]);
+                ASSERT_EQ(got.has_value(), column.expected[k].has_value()) << r.out;
+                if (got)
+                    EXPECT_NEAR(*got, *column.expected[k], 1e-6);
+            }
+        }
+        EXPECT_NE(r.out.find("\"messages\": " + c.messages + "\n}\n"), std::string::npos) << r.out;
+    }
+}
+
+// The value after "key": in one line of the comparison's JSON (up to the next comma or
+// brace); empty when the key is not there.
+std::string jsonField(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find("\"" + key + "\": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + key.size() + 4;
+    const std::size_t end = line.find_first_of(",}", start);
+    return line.substr(start, end - start);
+}
+
+// For every sample plan of "Debt Reduction Schedule", the row of the plan's own priority
+// method shows what its schedule shows: as many months, the calendar month of the last one,
+// and as interest the payments less the balances. Other plans cannot be compared.
+TEST_F(DebtplanProgram, CompareAgreesWithTheScheduleOfThePlansOwnMethod) {
+    const Result list = run({"list", DEBT_SAMPLE_DATA_FILE});
+    const auto plans = static_cast<int>(std::count(list.out.begin(), list.out.end(), '\n'));
+    const plan::FileHandle file = plan::openForReading(DEBT_SAMPLE_DATA_FILE);
+    int compared = 0;
+    for (int k = 0; k < plans; ++k) {
+        SCOPED_TRACE("plan " + std::to_string(k));
+        plan::TClientRec rec;
+        ASSERT_TRUE(plan::readRecord(file, k, rec));
+        const std::string number = std::to_string(k);
+        const Result json = run({"compare", DEBT_SAMPLE_DATA_FILE, "--plan", number});
+        if (rec.ReductionPlan != 1) {
+            EXPECT_EQ(json.status, 3);
+            EXPECT_EQ(json.out.rfind("{\"error\": \"invalid-plan\"", 0), 0u) << json.out;
+            continue;
+        }
+        ASSERT_EQ(json.status, 0) << json.err;
+        std::vector<std::string> rows;
+        std::size_t start = 0;
+        while (start < json.out.size()) {
+            const std::size_t end = json.out.find('\n', start);
+            const std::string line = json.out.substr(start, end - start);
+            start = end == std::string::npos ? json.out.size() : end + 1;
+            if (line.find("{\"method\": ") != std::string::npos)
+                rows.push_back(line);
+        }
+        ASSERT_EQ(rows.size(), 12u) << json.out;
+        EXPECT_EQ(jsonField(rows[0], "name"), "\"Current Plan\"");
+        const std::string& own = rows[rec.PriorityMethod];
+        EXPECT_EQ(jsonField(own, "method"), std::to_string(rec.PriorityMethod));
+        ASSERT_EQ(jsonField(own, "error"), "") << own;
+
+        const Result csv =
+            run({"schedule", DEBT_SAMPLE_DATA_FILE, "--plan", number, "--format", "csv"});
+        const CsvSchedule schedule = parseScheduleCsv(csv.out);
+        const int months = static_cast<int>(schedule.payments[0].size());
+        EXPECT_EQ(jsonField(own, "months"), std::to_string(months));
+        const int t = rec.StartMonth - 1 + months - 1;
+        char debtFree[32];
+        std::snprintf(debtFree, sizeof debtFree, "\"%04d-%02d\"", rec.StartYear + t / 12,
+                      t % 12 + 1);
+        EXPECT_EQ(jsonField(own, "debt_free"), debtFree);
+        double paid = 0;
+        for (const auto& payments : schedule.payments) {
+            for (const double pay : payments)
+                paid += pay;
+        }
+        double balances = 0;
+        for (int d = 0; d < rec.DebtCount; ++d)
+            balances += rec.Debts[static_cast<std::size_t>(d)].Balance;
+        // Rounded per debt to the cent: within half a cent per debt of the plain sum.
+        EXPECT_NEAR(std::stod(jsonField(own, "total_interest")), paid - balances,
+                    0.005 * rec.DebtCount + 1e-6);
+        const double current = std::stod(jsonField(rows[0], "total_interest"));
+        EXPECT_NEAR(std::stod(jsonField(own, "interest_saved")),
+                    current - std::stod(jsonField(own, "total_interest")), 0.005 * rec.DebtCount);
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace

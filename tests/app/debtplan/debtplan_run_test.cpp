@@ -36,6 +36,8 @@ class DebtplanTest : public ::testing::Test {
     DebtplanTest() {
         debtplan_testing::lastScheduleCall.reset();
         debtplan_testing::scheduleStatus = 0;
+        debtplan_testing::lastCompareCall.reset();
+        debtplan_testing::compareStatus = 0;
     }
 
     Outcome run(std::vector<std::string> args) {
@@ -109,9 +111,53 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
          2,
          "unknown option '--format' for report"},
         {{"schedule", "@two.dat", "--pdf", "a"}, 2, "unknown option '--pdf' for schedule"},
+        {{"compare", "@two.dat"}, 2, "compare needs --plan N"},
+        {{"compare", "@two.dat", "--plan", "0", "--format", "pdf"},
+         2,
+         "unknown format 'pdf' (use json or csv)"},
+        {{"compare", "@two.dat", "--plan", "4"},
+         1,
+         "plan 4 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
         {{"report", "@two.dat", "--plan", "7", "--pdf", "@o.pdf"},
          1,
          "plan 7 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
+        {{"whatif", "@two.dat", "--debt", "1"}, 2, "whatif needs --plan N"},
+        {{"whatif", "@two.dat", "--plan", "0"}, 2, "whatif needs --debt D"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "0"},
+         2,
+         "invalid debt number '0' (1 to 50)"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "51"},
+         2,
+         "invalid debt number '51' (1 to 50)"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt=x"}, 2, "invalid debt number 'x' (1 to 50)"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--debt", "1"},
+         2,
+         "option --debt given twice"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment", "abc"},
+         2,
+         "invalid payment 'abc'"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment", "1e3"},
+         2,
+         "invalid payment '1e3'"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment=inf"},
+         2,
+         "invalid payment 'inf'"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--payment="},
+         2,
+         "invalid payment ''"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--months", "1", "--months=2"},
+         2,
+         "option --months given twice"},
+        {{"whatif", "@two.dat", "--plan", "0", "--debt", "1", "--format", "csv"},
+         2,
+         "unknown option '--format' for whatif"},
+        {{"schedule", "@two.dat", "--debt", "1"}, 2, "unknown option '--debt' for schedule"},
+        {{"whatif", "@two.dat", "--plan", "5", "--debt", "1"},
+         1,
+         "plan 5 is out of range: " + path("two.dat") + " holds 2 plans (0 to 1)"},
+        {{"whatif", "@two.dat", "--plan", "1", "--debt", "1"},
+         1,
+         "debt 1 is out of range: the plan holds no debts"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -124,6 +170,7 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(debtplan_testing::lastScheduleCall);
+    EXPECT_FALSE(debtplan_testing::lastCompareCall);
     EXPECT_FALSE(fs::exists(path("o.dbt")));
 }
 
@@ -222,16 +269,88 @@ TEST_F(DebtplanTest, ReportLoadsThePlanAndPassesFileAndSections) {
               "calendar,monthpaybal");
 }
 
+TEST_F(DebtplanTest, CompareLoadsThePlanAndPassesItsStatusOn) {
+    TClientRec damaged = namedPlan("Damaged", 2);
+    damaged.DebtCount = 300;
+    writeFile(path("d.dat"), bytesOf(namedPlan("First", 1)) + bytesOf(damaged));
+    Outcome r = run({"compare", "@d.dat", "--plan", "1", "--format=csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "compare\n");
+    ASSERT_TRUE(debtplan_testing::lastCompareCall);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->plan.PlanName.text(), "Damaged");
+    EXPECT_EQ(debtplan_testing::lastCompareCall->numDebts, 50);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->format, ScheduleFormat::Csv);
+    EXPECT_FALSE(debtplan_testing::lastScheduleCall);
+
+    debtplan_testing::compareStatus = 3;
+    r = run({"compare", "--plan=0", "@d.dat"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(debtplan_testing::lastCompareCall->plan.PlanName.text(), "First");
+    EXPECT_EQ(debtplan_testing::lastCompareCall->format, ScheduleFormat::Json);
+}
+
 TEST_F(DebtplanTest, ScheduleReturnsTheStatusOfTheCalculation) {
     writeFile(path("d.dat"), dataFileOf(1));
     debtplan_testing::scheduleStatus = 3;
     EXPECT_EQ(run({"schedule", "@d.dat"}).status, 3);
 }
 
+// The calculator's figures of one debt: by default its current payment and months, then
+// the entered values; a refusal prints its messages, nulls and status 3.
+TEST_F(DebtplanTest, WhatIfPrintsTheCalculatorFigures) {
+    TClientRec rec = namedPlan("Household", 2);  // 1,000.00 and 2,000.00 at 12 % APR, 60.00
+    writeFile(path("h.dat"), bytesOf(namedPlan("Other")) + bytesOf(rec));
+
+    Outcome r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(
+        r.out,
+        "{\n"
+        "  \"debt\": 1,\n"
+        "  \"name\": \"Debt 1\",\n"
+        "  \"current\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+        "  \"alter_payment\": {\"payment\": 60, \"months\": 19, \"total\": 1099.4800000000002},\n"
+        "  \"alter_duration\": {\"months\": 19, \"payment\": 58.06, \"total\": "
+        "1102.9499999999996},\n"
+        "  \"messages\": []\n"
+        "}\n");
+
+    r = run({"whatif", "@h.dat", "--plan=1", "--debt=2", "--payment", "20", "--months", "12"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out,
+              "{\n"
+              "  \"debt\": 2,\n"
+              "  \"name\": \"Debt 2\",\n"
+              "  \"current\": {\"payment\": 60, \"months\": 41, \"total\": 2445.02},\n"
+              "  \"alter_payment\": {\"payment\": 20, \"months\": null, \"total\": null},\n"
+              "  \"alter_duration\": {\"months\": 12, \"payment\": null, \"total\": null},\n"
+              "  \"messages\": [\n"
+              "    {\"caption\": \"Error\", \"text\": \"The current payment as specified can "
+              "never repay the loan.\"}\n"
+              "  ]\n"
+              "}\n");
+    EXPECT_EQ(r.err, "");
+
+    r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "1", "--months", "abc"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(
+        r.out.find("\"alter_duration\": {\"months\": null, \"payment\": null, \"total\": null}"),
+        std::string::npos);
+    EXPECT_NE(r.out.find("Invalid months specified.  Please correct."), std::string::npos);
+
+    r = run({"whatif", "@h.dat", "--plan", "1", "--debt", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "debtplan: debt 3 is out of range: the plan holds 2 debts (1 to 2)\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST_F(DebtplanTest, HelpPrintsTheUsage) {
     const Outcome r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("debtplan schedule FILE [--plan N] [--format json|csv]"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("debtplan compare FILE --plan N [--format json|csv]"),
               std::string::npos);
 }
 

@@ -20,6 +20,24 @@ int runScheduleCommand(const plan::TClientRec& plan, int numDebts, ScheduleForma
 
 namespace debtplan_testing {
 
+std::optional<ScheduleCall> lastCompareCall;
+int compareStatus = 0;
+
+}  // namespace debtplan_testing
+
+namespace debtplan {
+
+int runCompareCommand(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,
+                      std::ostream& out, std::ostream&) {
+    debtplan_testing::lastCompareCall = debtplan_testing::ScheduleCall{plan, numDebts, format};
+    out << "compare\n";
+    return debtplan_testing::compareStatus;
+}
+
+}  // namespace debtplan
+
+namespace debtplan_testing {
+
 std::optional<ReportCall> lastReportCall;
 
 }  // namespace debtplan_testing

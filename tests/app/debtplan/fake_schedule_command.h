@@ -1,9 +1,11 @@
 #pragma once
 
-// What the in-process tests' stand-in for the schedule output was called with.
+// What the in-process tests' stand-ins for the schedule, comparison and report outputs
+// were called with.
 
 #include <optional>
 
+#include "compare_command.h"
 #include "plan/client_rec.h"
 #include "report_command.h"
 #include "schedule_command.h"
@@ -20,6 +22,10 @@ struct ScheduleCall {
 extern std::optional<ScheduleCall> lastScheduleCall;
 // The status the stand-in returns.
 extern int scheduleStatus;
+
+// The same for `debtplan compare`.
+extern std::optional<ScheduleCall> lastCompareCall;
+extern int compareStatus;
 
 struct ReportCall {
     plan::TClientRec plan;

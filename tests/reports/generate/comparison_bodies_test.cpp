@@ -16,79 +16,17 @@
 namespace reports {
 namespace {
 
+using reports_test::anyContains;
+using reports_test::compact;
+using reports_test::count;
 using reports_test::debtsNamed;
+using reports_test::find;
+using reports_test::lineOf;
 using reports_test::pageHas;
 using reports_test::planWith;
 using reports_test::runReport;
 using reports_test::textsOf;
-
-// Narrow enough that every summary and overview cell holds its text whole.
-const TextMeasurer& thin() {
-    static const FixedWidthMeasurer measurer(1.0 / 200);
-    return measurer;
-}
-
-// Lines about as high as those of the real fonts (a 10-point line 1/8 inch), for the graphs,
-// whose layout is fixed in inches.
-const TextMeasurer& compact() {
-    static const FixedWidthMeasurer measurer(1.0 / 200, 1.0 / 80);
-    return measurer;
-}
-
-std::vector<const TextOp*> allTexts(const PageStream& pages) {
-    std::vector<const TextOp*> texts;
-    for (const Page& page : pages.pages()) {
-        for (const TextOp* t : page.texts())
-            texts.push_back(t);
-    }
-    return texts;
-}
-
-// The texts on the line of the n-th text `first` of the report, left to right. Blank cells
-// print nothing, so they are simply missing.
-std::vector<std::string> lineOf(const PageStream& pages, const std::string& first, int n = 0) {
-    for (const Page& page : pages.pages()) {
-        for (const TextOp* t : page.texts()) {
-            if (t->text != first || n-- > 0)
-                continue;
-            std::vector<const TextOp*> line;
-            for (const TextOp* o : page.texts()) {
-                if (std::abs(o->baseline - t->baseline) < 1e-9)
-                    line.push_back(o);
-            }
-            std::stable_sort(line.begin(), line.end(), [](const TextOp* a, const TextOp* b) {
-                return a->left() < b->left();
-            });
-            std::vector<std::string> texts;
-            for (const TextOp* o : line)
-                texts.push_back(o->text);
-            return texts;
-        }
-    }
-    return {"<no line starting " + first + ">"};
-}
-
-const TextOp* find(const PageStream& pages, const std::string& text, int n = 0) {
-    for (const TextOp* t : allTexts(pages)) {
-        if (t->text == text && n-- == 0)
-            return t;
-    }
-    return nullptr;
-}
-
-int count(const PageStream& pages, const std::string& text) {
-    const auto texts = allTexts(pages);
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                          [&](const TextOp* t) { return t->text == text; }));
-}
-
-bool anyContains(const PageStream& pages, const std::string& part) {
-    for (const TextOp* t : allTexts(pages)) {
-        if (t->text.find(part) != std::string::npos)
-            return true;
-    }
-    return false;
-}
+using reports_test::thin;
 
 using Lines = std::vector<std::string>;
 
@@ -430,14 +368,7 @@ bool isLegendBox(const RectOp& r) {
 
 // The filled rectangles of a colour in the chart (not the legend), in drawing order.
 std::vector<RectOp> barsOf(const Page& page, Color color) {
-    std::vector<RectOp> bars;
-    for (const DrawOp& op : page.ops) {
-        if (const auto* r = std::get_if<RectOp>(&op)) {
-            if (r->brush && r->brush->color == color && !isLegendBox(*r))
-                bars.push_back(*r);
-        }
-    }
-    return bars;
+    return reports_test::filledRects(page, color, isLegendBox);
 }
 
 TEST(SavingsGraph, RowPitchAndBarThicknessByNumberOfDebts) {

@@ -2,6 +2,8 @@
 
 // Small plans and report runs for layout checks with the fixed-width measurer.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,92 @@ inline bool pageContains(const reports::Page& page, const std::string& part) {
             return true;
     }
     return false;
+}
+
+// Narrow enough that every summary and overview cell holds its text whole.
+inline const reports::TextMeasurer& thin() {
+    static const reports::FixedWidthMeasurer measurer(1.0 / 200);
+    return measurer;
+}
+
+// Lines about as high as those of the real fonts (a 10-point line 1/8 inch), for the graphs,
+// whose layout is fixed in inches.
+inline const reports::TextMeasurer& compact() {
+    static const reports::FixedWidthMeasurer measurer(1.0 / 200, 1.0 / 80);
+    return measurer;
+}
+
+inline std::vector<const reports::TextOp*> allTexts(const reports::PageStream& pages) {
+    std::vector<const reports::TextOp*> texts;
+    for (const reports::Page& page : pages.pages()) {
+        for (const reports::TextOp* t : page.texts())
+            texts.push_back(t);
+    }
+    return texts;
+}
+
+// The texts on the line of the n-th text `first` of the report, left to right. Blank cells
+// print nothing, so they are simply missing.
+inline std::vector<std::string> lineOf(const reports::PageStream& pages, const std::string& first,
+                                       int n = 0) {
+    for (const reports::Page& page : pages.pages()) {
+        for (const reports::TextOp* t : page.texts()) {
+            if (t->text != first || n-- > 0)
+                continue;
+            std::vector<const reports::TextOp*> line;
+            for (const reports::TextOp* o : page.texts()) {
+                if (std::abs(o->baseline - t->baseline) < 1e-9)
+                    line.push_back(o);
+            }
+            std::stable_sort(line.begin(), line.end(),
+                             [](const reports::TextOp* a, const reports::TextOp* b) {
+                                 return a->left() < b->left();
+                             });
+            std::vector<std::string> texts;
+            for (const reports::TextOp* o : line)
+                texts.push_back(o->text);
+            return texts;
+        }
+    }
+    return {"<no line starting " + first + ">"};
+}
+
+inline const reports::TextOp* find(const reports::PageStream& pages, const std::string& text,
+                                   int n = 0) {
+    for (const reports::TextOp* t : allTexts(pages)) {
+        if (t->text == text && n-- == 0)
+            return t;
+    }
+    return nullptr;
+}
+
+inline int count(const reports::PageStream& pages, const std::string& text) {
+    const auto texts = allTexts(pages);
+    return static_cast<int>(std::count_if(
+        texts.begin(), texts.end(), [&](const reports::TextOp* t) { return t->text == text; }));
+}
+
+inline bool anyContains(const reports::PageStream& pages, const std::string& part) {
+    for (const reports::TextOp* t : allTexts(pages)) {
+        if (t->text.find(part) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The filled rectangles of a colour on the page, in drawing order, less those `skip` names
+// (a graph's legend boxes).
+template <typename Skip>
+std::vector<reports::RectOp> filledRects(const reports::Page& page, reports::Color color,
+                                         Skip skip) {
+    std::vector<reports::RectOp> rects;
+    for (const reports::DrawOp& op : page.ops) {
+        if (const auto* r = std::get_if<reports::RectOp>(&op)) {
+            if (r->brush && r->brush->color == color && !skip(*r))
+                rects.push_back(*r);
+        }
+    }
+    return rects;
 }
 
 }  // namespace reports_test

@@ -290,22 +290,25 @@ TEST(Sections, PrintedInFixedOrderEachStartingOnANewPage) {
     EXPECT_TRUE(pageContains(run.pages.page(3), "Report: Calendar"));
 }
 
-TEST(Sections, SectionsWithoutABodyAreLeftOut) {
+TEST(Sections, NoSectionChosenGivesOnePageWithOnlyHeaderAndFooter) {
     ReportInputs in = planWith(debtsNamed(1));
-    in.plan.RptOverview = in.plan.RptSummary = 1;
-    const auto withoutBodies = [](const ReportInputs& inputs) {
-        TfrmReport report(inputs);
-        report.setBody(section::kOverview, nullptr);
-        report.setBody(section::kSummary, nullptr);
-        return runReport(report);
-    };
-    auto run = withoutBodies(in);
-    EXPECT_EQ(run.result.outcome, ReportOutcome::NoSections);
-    EXPECT_EQ(run.pages.pageCount(), 0u);
-    in.plan.RptMonthPayOnly = 1;
-    run = withoutBodies(in);
-    EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
-    EXPECT_EQ(run.pages.pageCount(), 1u);
+    in.plan.ReportTitle.setText("Title");
+    ReportInputs con = in;
+    con.plan.ReductionPlan = 2;
+    con.plan.ConRptSchedule = con.plan.ConRptSummary = con.plan.ConRptGraph = 0;
+    TfrmReport debtReport(in);
+    TfrmReport2 consolidation(con);
+    for (ReportFrame* report :
+         {static_cast<ReportFrame*>(&debtReport), static_cast<ReportFrame*>(&consolidation)}) {
+        const auto run = runReport(*report);
+        EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
+        ASSERT_EQ(run.pages.pageCount(), 1u);
+        const Page& page = run.pages.page(1);
+        EXPECT_TRUE(pageHas(page, "Title"));
+        EXPECT_TRUE(pageHas(page, "Page 1"));
+        // No body, so no report name either.
+        EXPECT_FALSE(pageContains(page, "Report:"));
+    }
 }
 
 TEST(Calculation, PlanWithoutScheduleGivesItsMessageAndNoPages) {

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace testing_support {
 namespace {
@@ -43,6 +44,16 @@ QString pdfText(const QString& path, int firstPage, int lastPage) {
         args << QStringLiteral("-l") << QString::number(lastPage);
     args << path << QStringLiteral("-");
     return run(QStringLiteral("pdftotext"), args);
+}
+
+QImage pdfPageImage(const QString& path, int page, int dotsPerInch) {
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch),
+         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+         QStringLiteral("-singlefile"), path, stem});
+    return QImage(stem + QStringLiteral(".png"));
 }
 
 }  // namespace testing_support

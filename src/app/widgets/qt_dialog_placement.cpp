@@ -1,10 +1,10 @@
-#include "ui/open_save/dialog_layout.h"
+#include "app/widgets/qt_dialog_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace ui {
+namespace app {
 
 void centreOnScreen(QWidget& dialog) {
     const QScreen* screen =
@@ -17,4 +17,4 @@ void centreOnScreen(QWidget& dialog) {
                 area.top() + (area.height() - size.height()) / 2);
 }
 
-}  // namespace ui
+}  // namespace app
