@@ -97,9 +97,9 @@ ui::MainWinServices MainWindowConnections::services() {
     window.newPlanStarted = [&reports] { reports.footer.clear(); };
     // The "Reports" dialog of the plan's reduction plan; its Preferences and About are the
     // main window's own.
-    window.reports = [&session, &reports, preferences = window.preferences,
-                      about = window.about](QWidget* owner, plan::PlanState& plan,
-                                            int /*reductionPlan: the dialog reads the plan*/) {
+    window.reports = [&session, &reports, preferences = window.preferences, about = window.about](
+                         QWidget* owner, plan::PlanState& plan,
+                         int /*reductionPlan: the dialog reads the plan*/) {
         ::reports::ReportSelectionServices services;
         services.windows = &reports.services;
         services.printers = &reports.printers;

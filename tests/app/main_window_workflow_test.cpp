@@ -20,10 +20,10 @@
 
 #include "../ui/main_win_profile.h"
 #include "app/connect_main_window.h"
-#include "reports/preview/frm_preview.h"
 #include "modal_dialogs.h"
 #include "plan/new_plan.h"
 #include "plan/plan_file_store.h"
+#include "reports/preview/frm_preview.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 
@@ -293,8 +293,8 @@ TEST_F(MainWindowWorkflowTest, ReportsPreviewsTheTickedSectionsAndKeepsThemWithT
         int reductionPlan;
         const char* prefix;
     };
-    for (const Case c : {Case{1, "Debt Elimination Report: "},
-                         Case{3, "Timed Debt Elimination Report: "}}) {
+    for (const Case c :
+         {Case{1, "Debt Elimination Report: "}, Case{3, "Timed Debt Elimination Report: "}}) {
         plan.ActivePlan.ReductionPlan = static_cast<std::uint16_t>(c.reductionPlan);
         window->PutClientToScreen();
         window->ReloadDebtBox();
@@ -313,19 +313,19 @@ TEST_F(MainWindowWorkflowTest, ReportsPreviewsTheTickedSectionsAndKeepsThemWithT
         whenModalNamed(
             "frmPreview",
             [&names, &pageText](QWidget& w) {
-            auto& preview = static_cast<reports::TfrmPreview&>(w);
-            pageText =
-                child<QWidget>(preview, "dxBarStaticPageXofX")->property("text").toString();
-            for (const reports::Page& page : preview.pages().pages()) {
-                for (const reports::TextOp* text : page.texts()) {
-                    if (text->text.find("Report: ") == std::string::npos)
-                        continue;
-                    if (names.empty() || names.back() != text->text)
-                        names.push_back(text->text);
-                    break;
+                auto& preview = static_cast<reports::TfrmPreview&>(w);
+                pageText =
+                    child<QWidget>(preview, "dxBarStaticPageXofX")->property("text").toString();
+                for (const reports::Page& page : preview.pages().pages()) {
+                    for (const reports::TextOp* text : page.texts()) {
+                        if (text->text.find("Report: ") == std::string::npos)
+                            continue;
+                        if (names.empty() || names.back() != text->text)
+                            names.push_back(text->text);
+                        break;
+                    }
                 }
-            }
-            preview.close();
+                preview.close();
             },
             &previews);
         action("mnuCreateReport")->trigger();

@@ -82,8 +82,8 @@ QWidget* TfrmConsolidationReport::buildOptions() {
 }
 
 void TfrmConsolidationReport::FormShow() {
-    cmbxDateFormat_->setCurrentIndex(listIndexOfStored(plan_.DailyDateFormat,
-                                                       cmbxDateFormat_->count()));
+    cmbxDateFormat_->setCurrentIndex(
+        listIndexOfStored(plan_.DailyDateFormat, cmbxDateFormat_->count()));
     cmbxYearEnd_->setCurrentIndex(listIndexOfStored(plan_.YearEnd, cmbxYearEnd_->count()));
     edtDayDue_->setText(QString::number(plan_.ConDayDue));
     ckbxSchedule_->setChecked(flag(plan_.ConRptSchedule));
@@ -135,6 +135,10 @@ QString TfrmConsolidationReport::helpTopic() const {
 
 int TfrmConsolidationReport::printDialogCaller() const {
     return TPrintDlg::kCallerConsolidation;
+}
+
+bool TfrmConsolidationReport::anySectionChosen() const {
+    return ckbxSchedule_->isChecked() || ckbxSummary_->isChecked() || ckbxGraph_->isChecked();
 }
 
 }  // namespace reports

@@ -28,6 +28,7 @@ class TfrmConsolidationReport final : public ReportSelectionDialog {
     std::unique_ptr<ReportFrame> makeGenerator(ReportInputs inputs) const override;
     QString helpTopic() const override;
     int printDialogCaller() const override;
+    bool anySectionChosen() const override;
 
   private:
     QWidget* buildOptions();

@@ -24,8 +24,7 @@ TfrmDebtElimReport::TfrmDebtElimReport(plan::TClientRec& plan,
                                        const ReportSelectionServices& services, QWidget* parent)
     : ReportSelectionDialog(plan, services, parent) {
     setObjectName(QStringLiteral("frmDebtElimReport"));
-    buildFrame(QStringLiteral("Debt Elimination Reports"), buildOptions(),
-               "&Temporary Footers...");
+    buildFrame(QStringLiteral("Debt Elimination Reports"), buildOptions(), "&Temporary Footers...");
 }
 
 QWidget* TfrmDebtElimReport::buildOptions() {
@@ -38,8 +37,7 @@ QWidget* TfrmDebtElimReport::buildOptions() {
     auto* sectionList = new QVBoxLayout(sections);
     ckbxOverview_ = checkBox(sections, "ckbxOverview", "Debt && Budget Overview");
     ckbxMonthPayOnly_ = checkBox(sections, "ckbxMonthPayOnly", "Monthly Payment Only Schedule");
-    ckbxMonthPayBal_ =
-        checkBox(sections, "ckbxMonthPayBal", "Monthly Payment && Balance Schedule");
+    ckbxMonthPayBal_ = checkBox(sections, "ckbxMonthPayBal", "Monthly Payment && Balance Schedule");
     ckbxDailyPayOnly_ = checkBox(sections, "ckbxDailyPayOnly", "Daily Payment Only Schedule");
     ckbxDailyPayBal_ = checkBox(sections, "ckbxDailyPayBal", "Daily Payment && Balance Schedule");
     ckbxCalendar_ = checkBox(sections, "ckbxCalendar", "Calendar");
@@ -87,9 +85,8 @@ QWidget* TfrmDebtElimReport::buildOptions() {
     edtDaysBefore_ = new QLineEdit(options);
     edtDaysBefore_->setObjectName(QStringLiteral("edtDaysBefore"));
     edtDaysBefore_->setMaxLength(2);
-    edtDaysBefore_->setMaximumWidth(edtDaysBefore_->fontMetrics().horizontalAdvance(
-                                        QStringLiteral("0000")) +
-                                    12);
+    edtDaysBefore_->setMaximumWidth(
+        edtDaysBefore_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     auto* daysRow = new QHBoxLayout;
     auto* lblMake = new QLabel(QStringLiteral("Make payment"), options);
     lblMake->setObjectName(QStringLiteral("lblDaysBefore1"));
@@ -113,10 +110,10 @@ QWidget* TfrmDebtElimReport::buildOptions() {
 void TfrmDebtElimReport::FormShow() {
     lblReport_->setText(TimedReport ? QStringLiteral("Timed Elimination Reports")
                                     : QStringLiteral("Debt Elimination Reports"));
-    cmbxDailyFormat_->setCurrentIndex(listIndexOfStored(plan_.DailyDateFormat,
-                                                        cmbxDailyFormat_->count()));
-    cmbxMonthlyFormat_->setCurrentIndex(listIndexOfStored(plan_.MonthlyDateFormat,
-                                                          cmbxMonthlyFormat_->count()));
+    cmbxDailyFormat_->setCurrentIndex(
+        listIndexOfStored(plan_.DailyDateFormat, cmbxDailyFormat_->count()));
+    cmbxMonthlyFormat_->setCurrentIndex(
+        listIndexOfStored(plan_.MonthlyDateFormat, cmbxMonthlyFormat_->count()));
     cmbxYearEnd_->setCurrentIndex(listIndexOfStored(plan_.YearEnd, cmbxYearEnd_->count()));
     edtDaysBefore_->setText(QString::number(plan_.DaysBefore));
     ckbxOverview_->setChecked(flag(plan_.RptOverview));
@@ -190,6 +187,14 @@ QString TfrmDebtElimReport::helpTopic() const {
 
 int TfrmDebtElimReport::printDialogCaller() const {
     return TPrintDlg::kCallerDebtElimination;
+}
+
+bool TfrmDebtElimReport::anySectionChosen() const {
+    return ckbxOverview_->isChecked() || ckbxMonthPayOnly_->isChecked() ||
+           ckbxMonthPayBal_->isChecked() || ckbxDailyPayOnly_->isChecked() ||
+           ckbxDailyPayBal_->isChecked() || ckbxCalendar_->isChecked() ||
+           ckbxSummary_->isChecked() || ckbxMoneySave_->isChecked() || ckbxTimeSave_->isChecked() ||
+           ckbxPrincInt_->isChecked();
 }
 
 }  // namespace reports

@@ -31,6 +31,7 @@ class TfrmDebtElimReport final : public ReportSelectionDialog {
     std::unique_ptr<ReportFrame> makeGenerator(ReportInputs inputs) const override;
     QString helpTopic() const override;
     int printDialogCaller() const override;
+    bool anySectionChosen() const override;
 
   private:
     QWidget* buildOptions();

@@ -134,8 +134,20 @@ void ReportSelectionDialog::reject() {
     QDialog::reject();
 }
 
-void ReportSelectionDialog::DoIt(int mode) {
+bool ReportSelectionDialog::readyToRun() {
     if (!SetValues())
+        return false;
+    if (anySectionChosen())
+        return true;
+    // A run without a section would only make a blank page reported as completed.
+    platform::showOk(*services_.boxes, services_.windows->displayName() + ": Report Error",
+                     "No report section that can be printed was chosen.",
+                     platform::MsgIcon::Warning, this);
+    return false;
+}
+
+void ReportSelectionDialog::DoIt(int mode) {
+    if (!readyToRun())
         return;
     if (mode == kPrint && !havePrinters())
         return;
@@ -151,7 +163,7 @@ void ReportSelectionDialog::PrintReport() {
     if (!havePrinters())
         return;
     // The values are checked once, before the print dialog, not once per copy.
-    if (!SetValues())
+    if (!readyToRun())
         return;
     TPrintDlg dialog(*services_.printSettings, *services_.printers, *services_.windows,
                      *services_.boxes, this);
@@ -162,8 +174,7 @@ void ReportSelectionDialog::PrintReport() {
         return;
     const QString documentName = lblReport_->text();
     for (int copy = 0; copy < services_.printSettings->copies; ++copy) {
-        std::unique_ptr<ReportFrame> generator =
-            makeGenerator(services_.reportInputs(plan_, this));
+        std::unique_ptr<ReportFrame> generator = makeGenerator(services_.reportInputs(plan_, this));
         // A copy that was canceled or failed ends the remaining copies.
         if (printReportCopy(*generator, services_, documentName, this) != PrintOutcome::Printed)
             break;

@@ -54,6 +54,8 @@ class ReportSelectionDialog : public QDialog {
     virtual void FormShow() = 0;
     virtual std::unique_ptr<ReportFrame> makeGenerator(ReportInputs inputs) const = 0;
     virtual QString helpTopic() const = 0;
+    // True when a report section is ticked.
+    virtual bool anySectionChosen() const = 0;
     // Who calls the print dialog (TPrintDlg's caller numbers).
     virtual int printDialogCaller() const = 0;
     // Shows the message of an invalid field and gives it the focus.
@@ -68,6 +70,8 @@ class ReportSelectionDialog : public QDialog {
 
   private:
     bool havePrinters() const;
+    // SetValues and a chosen section: what every run needs; false after the message.
+    bool readyToRun();
     void ApplyConfig();
 
     QPushButton* btnPrint_ = nullptr;

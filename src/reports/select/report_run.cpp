@@ -77,8 +77,7 @@ ReportRunResult runWithStatus(ReportFrame& generator, PageSink& output, int mode
                               const ReportSelectionServices& services, QWidget* owner) {
     const QtTextMeasurer screen;
     const TextMeasurer& measurer = services.measurer ? *services.measurer : screen;
-    TfrmReportStatus status(generator, output, measurer, *services.windows, *services.boxes,
-                            owner);
+    TfrmReportStatus status(generator, output, measurer, *services.windows, *services.boxes, owner);
     status.PrintMode = mode;
     status.configureEngine = engineSetUp(services);
     status.exec();

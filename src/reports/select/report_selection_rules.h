@@ -39,7 +39,7 @@ struct ConsolidationSections {
 };
 
 struct ConsolidationEnabling {
-    bool dateFormat = false;    // with "Cumulative Values": the schedule
+    bool dateFormat = false;  // with "Cumulative Values": the schedule
     bool cumulative = false;
     bool displayCents = false;  // schedule or graph
     bool boxedGrid = false;     // schedule or summary

@@ -90,8 +90,8 @@ TEST(HelpTopics, EveryTopicTheProgramOpensIsAPageOfTheHelpFolder) {
         const std::size_t hash = name.find('#');
         const std::string page = name.substr(0, hash);
         const fs::path file = help / page;
-        ASSERT_TRUE(fs::exists(file)) << "help/" << page << " is missing (opened in " << where
-                                      << ")";
+        ASSERT_TRUE(fs::exists(file))
+            << "help/" << page << " is missing (opened in " << where << ")";
         if (hash == std::string::npos)
             continue;
         const std::string place = name.substr(hash + 1);

@@ -120,8 +120,8 @@ class ReportSelection : public ::testing::Test {
     void confirmPrintDialog(int copies, bool* rangeShown = nullptr) {
         whenModalShows<TPrintDlg>([copies, rangeShown](TPrintDlg& print) {
             if (rangeShown)
-                *rangeShown = print.findChild<QGroupBox*>(QStringLiteral("gbxPrtRange"))
-                                  ->isVisibleTo(&print);
+                *rangeShown =
+                    print.findChild<QGroupBox*>(QStringLiteral("gbxPrtRange"))->isVisibleTo(&print);
             print.findChild<QSpinBox*>(QStringLiteral("SpinEdit"))->setValue(copies);
             print.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
@@ -302,18 +302,18 @@ TEST_F(ReportSelection, WithoutPrintersOnlyTheViewIsOffered) {
 
 TEST_F(ReportSelection, ViewShowsExactlyTheChosenSectionsInReportOrder) {
     for (int reductionPlan : {1, 3}) {
-        const std::string prefix = reductionPlan == 3 ? "Timed Debt Elimination Report: "
-                                                      : "Debt Elimination Report: ";
+        const std::string prefix =
+            reductionPlan == 3 ? "Timed Debt Elimination Report: " : "Debt Elimination Report: ";
         open(reductionPlan);
         // Clicked in another order than they print.
         chooseOnly({"ckbxPrincInt", "ckbxSummary", "ckbxMonthPayBal", "ckbxOverview"});
         catchPreview();
         child<QPushButton>("btnView")->click();
-        EXPECT_EQ(sectionsOf(previewed),
-                  (std::vector<std::string>{prefix + "Debt & Budget Overview",
-                                            prefix + "Monthly Payment & Balance Schedule",
-                                            prefix + debtReportSectionCaption(7),
-                                            prefix + "Principal & Interest Graph"}));
+        EXPECT_EQ(
+            sectionsOf(previewed),
+            (std::vector<std::string>{
+                prefix + "Debt & Budget Overview", prefix + "Monthly Payment & Balance Schedule",
+                prefix + debtReportSectionCaption(7), prefix + "Principal & Interest Graph"}));
         EXPECT_EQ(+plan.RptPrincInt, 1) << "the run stores the options first";
         dialog->close();
     }
@@ -328,6 +328,12 @@ TEST_F(ReportSelection, NoChosenSectionGivesItsMessageAndNoPreview) {
                      platform::MsgIcon::Warning);
         dialog->DoIt(ReportSelectionDialog::kPreview);
         EXPECT_TRUE(boxes.allAnswered());
+        // Nor a print dialog (which nothing here would close) or a job.
+        boxes.expect("Zelvane: Report Error", "No report section that can be printed was chosen.",
+                     platform::MsgIcon::Warning);
+        child<QPushButton>("btnPrint")->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(printers.jobs.empty());
         dialog->close();
     }
     EXPECT_EQ(previews, 0);
@@ -349,10 +355,10 @@ TEST_F(ReportSelection, EachCopyRunsTheWholeReportOnTheChosenPrinter) {
         EXPECT_TRUE(job.finished);
         EXPECT_EQ(textsOfAll(job.printed), first);
     }
-    EXPECT_EQ(sectionsOf(printers.jobs[0].printed),
-              (std::vector<std::string>{"Debt Elimination Report: Monthly Payment Only Schedule",
-                                        "Debt Elimination Report: " +
-                                            debtReportSectionCaption(7)}));
+    EXPECT_EQ(
+        sectionsOf(printers.jobs[0].printed),
+        (std::vector<std::string>{"Debt Elimination Report: Monthly Payment Only Schedule",
+                                  "Debt Elimination Report: " + debtReportSectionCaption(7)}));
 }
 
 TEST_F(ReportSelection, InvalidFieldStopsPrintingBeforeThePrintDialog) {

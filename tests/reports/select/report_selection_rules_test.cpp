@@ -15,10 +15,16 @@ TEST(ReportSelectionRules, TypedFieldsAcceptWholeNumbersInTheirRangeOnly) {
         std::optional<int> dayDue;      // 1..28
     };
     const Case cases[] = {
-        {"0", 0, std::nullopt},   {"14", 14, 14},          {" 7 ", 7, 7},
-        {"15", std::nullopt, 15}, {"28", std::nullopt, 28}, {"29", std::nullopt, std::nullopt},
-        {"-1", std::nullopt, std::nullopt}, {"7x", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},   {"  ", std::nullopt, std::nullopt},
+        {"0", 0, std::nullopt},
+        {"14", 14, 14},
+        {" 7 ", 7, 7},
+        {"15", std::nullopt, 15},
+        {"28", std::nullopt, 28},
+        {"29", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+        {"7x", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"  ", std::nullopt, std::nullopt},
         {"1.5", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
