@@ -24,6 +24,7 @@ reports/render       qt   platform platform/qt app/common reports/engine app/wid
 reports/preview      qt   platform platform/qt app/common settings reports/engine reports/render app/widgets app/help
 reports/status       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview app/widgets app/help
 reports/config       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status app/widgets app/help
+reports/select       qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status app/widgets app/help reports/config
 ui/forms             qt   platform platform/qt app/common plan calc settings app/widgets app/help
 ui/debt_entry        qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/open_save         qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
@@ -35,7 +36,7 @@ ui/backup            qt   platform platform/qt app/common plan app/widgets
 ui/password          qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/compare_methods
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render
-app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup ui/password
+app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup ui/password
 uninstall            qt   platform platform/qt
 TABLE
 )

@@ -1,14 +1,17 @@
 #include "app/connect_main_window.h"
 
-#include "app/plan_report_preview.h"
 #include "app/program_report_window_services.h"
 #include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
+#include "reports/config/program_report_inputs.h"
 #include "reports/preview/frm_temp_footer.h"
+#include "reports/preview/qt_printer_catalog.h"
+#include "reports/select/run_report_selection.h"
 #include "ui/budget/run_budget.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/debt_entry/run_debt_entry.h"
 #include "ui/extra_payments/run_extra_payments.h"
+#include "ui/main_win.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
 #include "ui/password/frm_password.h"
@@ -60,6 +63,7 @@ struct MainWindowConnections::ReportContext {
     reports::TempFooter footer;
     ProgramReportWindowServices services;
     reports::PrintSettings printSettings;
+    reports::QtPrinterCatalog printers;
 };
 
 MainWindowConnections::MainWindowConnections(ProgramSession& session, HelpViewer& help,
@@ -124,11 +128,29 @@ ui::MainWinServices MainWindowConnections::services() {
         form.exec();
     };
     window.newPlanStarted = [&reports] { reports.footer.clear(); };
-    window.reports = [&session, &reports](QWidget* owner, const plan::PlanState& plan,
-                                          int reductionPlan) {
-        previewPlanReport({session.config(), plan, reports.footer, reports.services,
-                           reports.printSettings, session.boxes()},
-                          owner, reductionPlan);
+    // The "Reports" dialog of the plan's reduction plan; its Preferences and About are the
+    // main window's own.
+    window.reports = [&session, &reports, preferences = window.preferences, about = window.about](
+                         QWidget* owner, plan::PlanState& plan,
+                         int /*reductionPlan: the dialog reads the plan*/) {
+        ::reports::ReportSelectionServices services;
+        services.windows = &reports.services;
+        services.printers = &reports.printers;
+        services.printSettings = &reports.printSettings;
+        services.footer = &reports.footer;
+        services.boxes = &session.boxes();
+        services.reportInputs = [&session, &reports, &plan](const plan::TClientRec& chosen,
+                                                            QWidget* dialog) {
+            return reports::programReportInputs(session.config(), chosen, plan.NumDebts,
+                                                reports.footer, session.boxes(), dialog);
+        };
+        services.preferences = preferences;
+        services.about = about;
+        services.settingsChanged = [owner] {
+            if (auto* main = qobject_cast<ui::TMainWin*>(owner))
+                main->postReloadMessage();
+        };
+        reports::runReportSelection(owner, plan.ActivePlan, services);
     };
     window.whatIf = [&session, &help](QWidget* owner, const plan::PlanState& plan, int debtNumber) {
         if (debtNumber < 1 || debtNumber > plan.NumDebts)

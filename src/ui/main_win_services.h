@@ -71,8 +71,9 @@ struct MainWinServices {
     // Save As (names and stores the plan); true when it stored the plan.
     std::function<bool(QWidget* owner, plan::PlanState& plan)> saveAs;
     // Report selection for `plan`: `reductionPlan` 1 or 3 the debt elimination reports
-    // (timed when not 1), 2 the consolidation reports. Runs after the screen checks passed.
-    std::function<void(QWidget* owner, const plan::PlanState& plan, int reductionPlan)> reports;
+    // (timed when not 1), 2 the consolidation reports. Runs after the screen checks passed;
+    // the sections and options chosen are left in `plan.ActivePlan`.
+    std::function<void(QWidget* owner, plan::PlanState& plan, int reductionPlan)> reports;
     // The temporary footer lines of the reports.
     std::function<void(QWidget* owner)> tempFooter;
     // A new plan was set up: the reports' temporary footer lines are cleared.

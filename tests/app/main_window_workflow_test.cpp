@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "modal_dialogs.h"
 #include "plan/new_plan.h"
 #include "plan/plan_file_store.h"
+#include "reports/preview/frm_preview.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 
@@ -268,9 +270,9 @@ TEST_F(MainWindowWorkflowTest, TemporaryFooterLinesLastUntilANewPlan) {
     window->close();
 }
 
-// Create Report runs the sections chosen in the plan through the status dialog and shows
-// the pages in the preview (the report selection dialogs come later).
-TEST_F(MainWindowWorkflowTest, CreateReportPreviewsThePlansChosenSections) {
+// Reports opens the dialog of the plan's reduction plan; the sections ticked there are
+// previewed in report order, and the choices stay in the plan and are saved with it.
+TEST_F(MainWindowWorkflowTest, ReportsPreviewsTheTickedSectionsAndKeepsThemWithThePlan) {
     startConnected();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -285,20 +287,81 @@ TEST_F(MainWindowWorkflowTest, CreateReportPreviewsThePlansChosenSections) {
     d.RateKind = 1;
     d.Priority = 1;
     d.PayDay = 1;
-    window->ReloadDebtBox();
+    plan.ActivePlan.DebtCount = 1;
 
-    QString pageText;
-    int previews = 0;
-    whenModalNamed(
-        "frmPreview",
-        [&pageText](QWidget& preview) {
-            pageText = child<QWidget>(preview, "dxBarStaticPageXofX")->property("text").toString();
-            preview.close();
-        },
-        &previews);
+    struct Case {
+        int reductionPlan;
+        const char* prefix;
+    };
+    for (const Case c :
+         {Case{1, "Debt Elimination Report: "}, Case{3, "Timed Debt Elimination Report: "}}) {
+        plan.ActivePlan.ReductionPlan = static_cast<std::uint16_t>(c.reductionPlan);
+        window->PutClientToScreen();
+        window->ReloadDebtBox();
+
+        std::vector<std::string> names;
+        QString pageText;
+        whenModalNamed("frmDebtElimReport", [](QWidget& dialog) {
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+                box->setChecked(false);
+            for (const char* name : {"ckbxTimeSave", "ckbxDailyPayOnly", "ckbxOverview"})
+                QTest::mouseClick(child<QCheckBox>(dialog, name), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "btnView"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+        });
+        int previews = 0;
+        whenModalNamed(
+            "frmPreview",
+            [&names, &pageText](QWidget& w) {
+                auto& preview = static_cast<reports::TfrmPreview&>(w);
+                pageText =
+                    child<QWidget>(preview, "dxBarStaticPageXofX")->property("text").toString();
+                for (const reports::Page& page : preview.pages().pages()) {
+                    for (const reports::TextOp* text : page.texts()) {
+                        if (text->text.find("Report: ") == std::string::npos)
+                            continue;
+                        if (names.empty() || names.back() != text->text)
+                            names.push_back(text->text);
+                        break;
+                    }
+                }
+                preview.close();
+            },
+            &previews);
+        action("mnuCreateReport")->trigger();
+        SCOPED_TRACE(c.reductionPlan);
+        EXPECT_EQ(previews, 1);
+        EXPECT_TRUE(pageText.startsWith(QStringLiteral("Page 1 of "))) << pageText.toStdString();
+        const std::string prefix = c.prefix;
+        EXPECT_EQ(names, (std::vector<std::string>{prefix + "Debt & Budget Overview",
+                                                   prefix + "Daily Payment Only Schedule",
+                                                   prefix + "Time Savings Graph"}));
+    }
+    // The choices are in the plan, and a save stores them.
+    EXPECT_EQ(+plan.ActivePlan.RptOverview, 1);
+    EXPECT_EQ(+plan.ActivePlan.RptDailyPayOnly, 1);
+    EXPECT_EQ(+plan.ActivePlan.RptMonthPayOnly, 0);
+
+    plan.ActivePlan.ReductionPlan = 2;
+    window->PutClientToScreen();
+    whenModalNamed("frmConsolidationReport", [](QWidget& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "lblReport")->text(),
+                  QStringLiteral("Loan Consolidation Reports"));
+        child<QLineEdit>(dialog, "edtDayDue")->setText(QStringLiteral("9"));
+        QTest::mouseClick(child<QCheckBox>(dialog, "ckbxGraph"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "btnCancel"), Qt::LeftButton);
+    });
+    const int graphBefore = plan.ActivePlan.ConRptGraph;
     action("mnuCreateReport")->trigger();
-    EXPECT_EQ(previews, 1);
-    EXPECT_TRUE(pageText.startsWith(QStringLiteral("Page 1 of "))) << pageText.toStdString();
+    EXPECT_EQ(+plan.ActivePlan.ConDayDue, 9);
+    EXPECT_EQ(+plan.ActivePlan.ConRptGraph, graphBefore ? 0 : 1);
+
+    whenModalNamed("frmSaveAs", [](QWidget& dialog) { saveAsNamed(dialog, "Reports"); });
+    keys(Qt::Key_S);
+    ASSERT_EQ(plan.PlanIndex, 0);
+    expectStoredAsShown(0);
+    EXPECT_TRUE(boxes.allAnswered());
+    window->close();
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(MainWinCommandsTest, SaveGoesToSaveAsWithoutANameOrARecord) {
 TEST_F(MainWinCommandsTest, ReportsWithoutDebtsSkipTheScreenChecks) {
     std::vector<int> reports;
     start([&](ui::MainWinServices& s) {
-        s.reports = [&](QWidget*, const plan::PlanState&, int reductionPlan) {
+        s.reports = [&](QWidget*, plan::PlanState&, int reductionPlan) {
             reports.push_back(reductionPlan);
         };
     });

@@ -64,6 +64,9 @@ class PageSink {
     virtual void beginReport() {}
     virtual void addPage(Page page) = 0;
     virtual void endReport(bool aborted) { (void)aborted; }
+    // The message of an output that could not take the pages (a printer that refused the
+    // job); empty while everything went well.
+    virtual std::string failure() const { return {}; }
 };
 
 // The memory stream of a report: every page, in order. Pages are numbered from 1.

@@ -436,12 +436,8 @@ void TfrmPreview::printPages(int printerIndex) {
     }
     printing_ = false;
     if (failed) {
-        const auto names = printers_.printerNames();
-        const std::string name = printerIndex >= 0 && printerIndex < static_cast<int>(names.size())
-                                     ? names[static_cast<std::size_t>(printerIndex)]
-                                     : std::string();
         platform::showOk(boxes_, errorCaption().toStdString(),
-                         "The report could not be printed on the printer \"" + name + "\".",
+                         printFailedText(printers_.printerNames(), printerIndex),
                          platform::MsgIcon::Error, this);
     }
 }

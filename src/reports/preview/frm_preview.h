@@ -40,6 +40,8 @@ class TfrmPreview : public QMainWindow {
     // The document name of print jobs.
     void setDocumentName(const QString& name) { documentName_ = name; }
 
+    // The pages shown.
+    const PageStream& pages() const { return pages_; }
     int currentPage() const;
     int pageCount() const;
     double zoom() const;

@@ -145,7 +145,10 @@ void TPrintDlg::btnPropertiesClick() {
     const auto result =
         printers_.showSetupDialog(cbxPrinterList_->currentIndex(), settings_.orientation, this);
     if (result) {
-        settings_.orientation = result->orientation;
+        // The printer itself is taken over by OK.
+        const int printer = settings_.printerIndex;
+        rememberPrinterSetup(settings_, *result);
+        settings_.printerIndex = printer;
         if (result->printerIndex >= 0 && result->printerIndex < cbxPrinterList_->count()) {
             cbxPrinterList_->setCurrentIndex(result->printerIndex);
         }

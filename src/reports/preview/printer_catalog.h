@@ -27,6 +27,9 @@ class PrintJob {
 struct PrinterSetupResult {
     int printerIndex = -1;
     Orientation orientation = Orientation::Portrait;
+    // The chosen paper in portrait inches; 0 when the dialog does not tell.
+    double paperWidth = 0;
+    double paperHeight = 0;
 };
 
 class PrinterCatalog {

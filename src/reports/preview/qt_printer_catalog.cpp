@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "reports/render/page_layout.h"
 #include "reports/render/printer_output.h"
 
 namespace reports {
@@ -69,6 +70,9 @@ std::optional<PrinterSetupResult> QtPrinterCatalog::showSetupDialog(int printerI
     result.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
                              ? Orientation::Landscape
                              : Orientation::Portrait;
+    const QSizeF paper = portraitPaperInches(printer.pageLayout());
+    result.paperWidth = paper.width();
+    result.paperHeight = paper.height();
     return result;
 }
 

@@ -85,7 +85,12 @@ void TfrmReportStatus::FormActivate() {
     if (configureEngine)
         configureEngine(*engine_);
     engine_->setStatusListener([this](const std::string& text) { showStatus(text); });
-    engine_->onIdle = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    engine_->onIdle = [this] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Pages that cannot be put out are not worth making.
+        if (!output_.failure().empty())
+            engine_->abort();
+    };
     running_ = true;
     result_ = generator_.run(*engine_, output_);
     running_ = false;
@@ -98,6 +103,14 @@ void TfrmReportStatus::FormActivate() {
         r.icon = platform::MsgIcon::Warning;
         r.owner = this;
         boxes_.show(r);
+        showStatus("\rReport Canceled!");
+        accept();
+        return;
+    }
+    const std::string failure = output_.failure();
+    if (!failure.empty()) {
+        platform::showOk(boxes_, services_.displayName() + " Error", failure,
+                         platform::MsgIcon::Error, this);
         showStatus("\rReport Canceled!");
         accept();
         return;

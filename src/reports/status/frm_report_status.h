@@ -5,6 +5,8 @@
 // input, so Cancel can abort the run. Afterwards the status reads "Report Completed!" and
 // the dialog closes itself after 500 ms, or "Report Canceled!" and it waits for OK. A
 // calculation that ended without a schedule is shown in a message box; no page is made.
+// An output that fails (a printer that refused the job) stops the run and is reported in
+// a message box, never as completed.
 
 #include <QDialog>
 #include <memory>

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/typed_text.h"
 #include "platform/locale_info.h"
 
 namespace ui {

@@ -8,6 +8,7 @@ class FakeJob final : public PrintJob {
     FakeJob(FakePrinterCatalog& catalog, std::size_t index) : catalog_(catalog), index_(index) {}
     bool printPage(const Page& page) override {
         catalog_.jobs[index_].pages.push_back(&page);
+        catalog_.jobs[index_].printed.push_back(page);
         if (catalog_.onPage)
             catalog_.onPage(page);
         return true;
@@ -26,7 +27,9 @@ class FakeJob final : public PrintJob {
 
 std::unique_ptr<PrintJob> FakePrinterCatalog::startJob(int printerIndex, Orientation orientation,
                                                        const QString& documentName) {
-    jobs.push_back(RecordedJob{printerIndex, orientation, documentName, {}, false});
+    if (refuseJobs)
+        return nullptr;
+    jobs.push_back(RecordedJob{printerIndex, orientation, documentName, {}, {}, false});
     return std::make_unique<FakeJob>(*this, jobs.size() - 1);
 }
 

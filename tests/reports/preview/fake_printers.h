@@ -15,6 +15,8 @@ struct RecordedJob {
     Orientation orientation = Orientation::Portrait;
     QString documentName;
     std::vector<const Page*> pages;
+    // Copies of the pages, for callers that do not keep theirs after printing.
+    std::vector<Page> printed;
     bool finished = false;
 };
 
@@ -24,6 +26,8 @@ class FakePrinterCatalog final : public PrinterCatalog {
     int defaultIndex = 0;
     std::optional<PrinterSetupResult> setupAnswer;
     int setupCalls = 0;
+    // Every job is refused, as by a printer that went away.
+    bool refuseJobs = false;
     std::vector<RecordedJob> jobs;
     // Runs for every page printed, after it was recorded.
     std::function<void(const Page&)> onPage;
