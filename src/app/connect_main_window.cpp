@@ -11,6 +11,7 @@
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/debt_entry/run_debt_entry.h"
 #include "ui/extra_payments/run_extra_payments.h"
+#include "ui/forms/menu_appearance.h"
 #include "ui/main_win.h"
 #include "ui/open_save/frm_open_debt.h"
 #include "ui/open_save/frm_save_as.h"
@@ -146,6 +147,10 @@ ui::MainWinServices MainWindowConnections::services() {
         };
         services.preferences = preferences;
         services.about = about;
+        services.applyMenuAppearance = [&session](QMenuBar& bar) {
+            ui::applyMenuAppearance(bar, session.config().MenuStyle,
+                                    session.config().MenuAnimation);
+        };
         services.settingsChanged = [owner] {
             if (auto* main = qobject_cast<ui::TMainWin*>(owner))
                 main->postReloadMessage();

@@ -108,6 +108,9 @@ void ReportSelectionDialog::showEvent(QShowEvent* event) {
 
 void ReportSelectionDialog::ApplyConfig() {
     services_.windows->applyScreenFonts(*this);
+    if (services_.applyMenuAppearance)
+        if (auto* bar = findChild<QMenuBar*>(QStringLiteral("dxBarManager1")))
+            services_.applyMenuAppearance(*bar);
     EnableDisable();
 }
 

@@ -14,6 +14,7 @@
 #include "reports/preview/printer_catalog.h"
 #include "reports/preview/report_window_services.h"
 
+class QMenuBar;
 class QWidget;
 
 namespace reports {
@@ -33,6 +34,9 @@ struct ReportSelectionServices {
     std::function<void()> settingsChanged;
     // "About...": the About box; may be empty.
     std::function<void(QWidget* owner)> about;
+    // Gives the dialog's menu bar the look of "Menu Style" and "Menu Animation"; may be
+    // empty (Qt's own look).
+    std::function<void(QMenuBar& menuBar)> applyMenuAppearance;
 };
 
 }  // namespace reports

@@ -80,12 +80,10 @@ MenuStyleSheets menuStyleSheetsFor(int menuStyle) {
     return s;
 }
 
-void applyMenuAppearance(QMainWindow& window, int menuStyle, int menuAnimation) {
-    const MenuStyleSheets sheets = menuStyleSheetsFor(menuStyle);
-    window.menuBar()->setStyleSheet(sheets.menuBar);
-    for (QToolBar* bar : window.findChildren<QToolBar*>())
-        bar->setStyleSheet(sheets.toolBar);
+namespace {
 
+// Qt's menu effects are application-wide.
+void applyMenuAnimation(int menuAnimation) {
     const MenuAnimation animation = menuAnimationFrom(menuAnimation);
     // Qt's menu effects run only while its general effects are on.
     if (animation != MenuAnimation::None)
@@ -94,6 +92,21 @@ void applyMenuAppearance(QMainWindow& window, int menuStyle, int menuAnimation) 
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, animation == MenuAnimation::Slide ||
                                                            animation == MenuAnimation::Unfold);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, animation == MenuAnimation::Fade);
+}
+
+}  // namespace
+
+void applyMenuAppearance(QMainWindow& window, int menuStyle, int menuAnimation) {
+    const MenuStyleSheets sheets = menuStyleSheetsFor(menuStyle);
+    window.menuBar()->setStyleSheet(sheets.menuBar);
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        bar->setStyleSheet(sheets.toolBar);
+    applyMenuAnimation(menuAnimation);
+}
+
+void applyMenuAppearance(QMenuBar& menuBar, int menuStyle, int menuAnimation) {
+    menuBar.setStyleSheet(menuStyleSheetsFor(menuStyle).menuBar);
+    applyMenuAnimation(menuAnimation);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QMainWindow;
+class QMenuBar;
 
 namespace ui {
 
@@ -27,5 +28,8 @@ MenuStyleSheets menuStyleSheetsFor(int menuStyle);
 // Applies both to `window`'s menu bar and every toolbar; the animation is application-wide
 // (Qt's menu effects).
 void applyMenuAppearance(QMainWindow& window, int menuStyle, int menuAnimation);
+
+// The same for a dialog that has a menu bar and no toolbar.
+void applyMenuAppearance(QMenuBar& menuBar, int menuStyle, int menuAnimation);
 
 }  // namespace ui

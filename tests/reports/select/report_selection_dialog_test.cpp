@@ -11,11 +11,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <vector>
 
 #include "../generate/report_fixture.h"
 #include "../preview/fake_printers.h"
@@ -464,6 +466,23 @@ TEST_F(ReportSelection, MenuCommandsReachTheirWindows) {
     }
     EXPECT_EQ(footers, 2);
     EXPECT_EQ(footer.lines[0], "Draft");
+}
+
+// The menu bar takes "Menu Style" when the dialog shows and again after the preferences.
+TEST_F(ReportSelection, MenuBarTakesTheMenuStyleOnShowAndAfterThePreferences) {
+    std::vector<QMenuBar*> styled;
+    ReportSelectionServices s = services();
+    s.applyMenuAppearance = [&styled](QMenuBar& bar) { styled.push_back(&bar); };
+    s.preferences = [](QWidget*) {};
+    plan.ReductionPlan = 1;
+    dialog = std::make_unique<TfrmDebtElimReport>(plan, s);
+    dialog->show();
+    QMenuBar* bar = child<QMenuBar>("dxBarManager1");
+    ASSERT_EQ(styled.size(), 1u);
+    EXPECT_EQ(styled[0], bar);
+    action("mnuPreferences")->trigger();
+    ASSERT_EQ(styled.size(), 2u);
+    EXPECT_EQ(styled[1], bar);
 }
 
 TEST_F(ReportSelection, F1OpensTheTopicOfEachDialog) {
