@@ -47,24 +47,14 @@ QWidget* TfrmConsolidationReport::buildOptions() {
     sectionList->addStretch();
     columns->addWidget(sections);
 
-    auto* options = new QGroupBox(QStringLiteral("Options"), page);
-    options->setObjectName(QStringLiteral("gbxOptions"));
-    auto* grid = new QGridLayout(options);
-    ckbxCumValues_ = checkBox(options, "ckbxCumValues", "Cumulative Values");
-    ckbxBoxValues_ = checkBox(options, "ckbxBoxValues", "Values in Boxed Grid");
-    ckbxDisplayDecimal_ = checkBox(options, "ckbxDisplayDecimal", "Display Decimals (Cents) ");
-    grid->addWidget(ckbxCumValues_, 0, 0, 1, 2);
-    grid->addWidget(ckbxBoxValues_, 1, 0, 1, 2);
-    grid->addWidget(ckbxDisplayDecimal_, 2, 0, 1, 2);
-
-    auto labelled = [options, grid](int row, const char* name, const char* caption,
-                                    QWidget* control) {
-        auto* label = new QLabel(QString::fromUtf8(caption), options);
-        label->setObjectName(QString::fromUtf8(name));
-        label->setBuddy(control);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1);
-        return label;
+    const selection::OptionsGroup group = selection::optionsGroup(page);
+    QGroupBox* options = group.box;
+    QGridLayout* grid = group.grid;
+    ckbxCumValues_ = group.cumValues;
+    ckbxBoxValues_ = group.boxValues;
+    ckbxDisplayDecimal_ = group.displayDecimal;
+    auto labelled = [&group](int row, const char* name, const char* caption, QWidget* control) {
+        return group.labelled(row, name, caption, control);
     };
     cmbxDateFormat_ = chooser(options, "cmbxDateFormat", calc::kDailyDateFormats);
     cmbxYearEnd_ = chooser(options, "cmbxYearEnd", calc::kYearEndNames);

@@ -5,6 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QString>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +28,40 @@ QComboBox* chooser(QWidget* parent, const char* name, const Table& table) {
     for (std::string_view item : table)
         combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     return combo;
+}
+
+// The "Options" group both dialogs have: the three value check boxes on top, labelled
+// controls in the rows below them.
+struct OptionsGroup {
+    QGroupBox* box = nullptr;
+    QGridLayout* grid = nullptr;
+    QCheckBox* cumValues = nullptr;
+    QCheckBox* boxValues = nullptr;
+    QCheckBox* displayDecimal = nullptr;
+
+    // Puts `control` into `row` behind a label named `name` that is its buddy.
+    QLabel* labelled(int row, const char* name, const char* caption, QWidget* control) const {
+        auto* label = new QLabel(QString::fromUtf8(caption), box);
+        label->setObjectName(QString::fromUtf8(name));
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+        return label;
+    }
+};
+
+inline OptionsGroup optionsGroup(QWidget* page) {
+    OptionsGroup g;
+    g.box = new QGroupBox(QStringLiteral("Options"), page);
+    g.box->setObjectName(QStringLiteral("gbxOptions"));
+    g.grid = new QGridLayout(g.box);
+    g.cumValues = checkBox(g.box, "ckbxCumValues", "Cumulative Values");
+    g.boxValues = checkBox(g.box, "ckbxBoxValues", "Values in Boxed Grid");
+    g.displayDecimal = checkBox(g.box, "ckbxDisplayDecimal", "Display Decimals (Cents) ");
+    g.grid->addWidget(g.cumValues, 0, 0, 1, 2);
+    g.grid->addWidget(g.boxValues, 1, 0, 1, 2);
+    g.grid->addWidget(g.displayDecimal, 2, 0, 1, 2);
+    return g;
 }
 
 inline bool flag(std::uint8_t stored) {
