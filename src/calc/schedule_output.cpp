@@ -25,8 +25,11 @@ std::string Num(double v) {
     return ShortestNumber(v);
 }
 
-int WriteError(std::ostream& out, const CalcResult& result) {
+// The error line stays on standard output for scripts reading it; the message goes to
+// standard error as every other problem does.
+int WriteError(std::ostream& out, std::ostream& err, const CalcResult& result) {
     out << JsonErrorLine(errorKindName(result.kind), result.message);
+    err << "debtplan: " << result.message << '\n';
     return kStatusNoSchedule;
 }
 
@@ -162,13 +165,14 @@ void WriteConsolidationCsv(std::ostream& out, const ConsolidationResult& r) {
     out << c;
 }
 
-int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std::ostream& out) {
+int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std::ostream& out,
+                std::ostream& err) {
     const bool timed = plan.ReductionPlan == 3;
     SetPriorities(plan, numDebts);
     if (!timed) {
         const CalcResult check = CheckPriorities(plan, numDebts);
         if (!check.ok()) {
-            return WriteError(out, check);
+            return WriteError(out, err, check);
         }
     }
     // The schedule storage of this run, obtained once.
@@ -180,12 +184,12 @@ int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std
     const CalcResult result =
         CalcDebtValues(plan, numDebts, options, platform::LocaleInfo::englishUS(), *schedule);
     if (!result.ok()) {
-        return WriteError(out, result);
+        return WriteError(out, err, result);
     }
     CurrentPlan current;
     const CalcResult currentResult = CalcCurrentPlan(plan, *schedule, current);
     if (!currentResult.ok()) {
-        return WriteError(out, currentResult);
+        return WriteError(out, err, currentResult);
     }
     if (format == ScheduleFormat::Csv) {
         WriteScheduleCsv(out, *schedule);
@@ -198,12 +202,12 @@ int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std
 }
 
 int RunConsolidation(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,
-                     std::ostream& out) {
+                     std::ostream& out, std::ostream& err) {
     const ConsolidationCheck check =
         CheckConsolidationFields(plan, numDebts, ConsolidationFieldsOf(plan));
     if (!check.ok) {
         return WriteError(
-            out, CalcResult::failure(CalcErrorKind::ConsolidationCheck, check.message.text));
+            out, err, CalcResult::failure(CalcErrorKind::ConsolidationCheck, check.message.text));
     }
     const auto result = std::make_unique<ConsolidationResult>();
     CalcResult r = CalcValues(plan, numDebts, *result);
@@ -211,7 +215,7 @@ int RunConsolidation(const plan::TClientRec& plan, int numDebts, ScheduleFormat 
         r = CalcLoanValues(plan, *result);
     }
     if (!r.ok()) {
-        return WriteError(out, r);
+        return WriteError(out, err, r);
     }
     if (format == ScheduleFormat::Csv) {
         WriteConsolidationCsv(out, *result);
@@ -232,18 +236,18 @@ int runScheduleCommand(const plan::TClientRec& plan, int numDebts, ScheduleForma
     }
     if (numDebts == 0) {
         return WriteError(
-            out, CalcResult::failure(CalcErrorKind::NoDebts, "No debts have been entered yet."));
+            out, err, CalcResult::failure(CalcErrorKind::NoDebts, "No debts have been entered yet."));
     }
     // SetPriorities rewrites the priorities of the plan in memory: work on a copy.
     auto work = std::make_unique<plan::TClientRec>(plan);
     switch (work->ReductionPlan) {
         case 1:
         case 3:
-            return RunSchedule(*work, numDebts, format, out);
+            return RunSchedule(*work, numDebts, format, out, err);
         case 2:
-            return RunConsolidation(*work, numDebts, format, out);
+            return RunConsolidation(*work, numDebts, format, out, err);
         default:
-            return WriteError(out, CalcResult::failure(CalcErrorKind::InvalidPlan,
+            return WriteError(out, err, CalcResult::failure(CalcErrorKind::InvalidPlan,
                                                        "The reduction plan of this plan is " +
                                                            std::to_string(work->ReductionPlan) +
                                                            ", not 1, 2 or 3."));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "calc/output_text.h"
@@ -156,6 +158,9 @@ TEST_P(ScheduleErrorTest, EndsWithStatusThreeAndTheErrorJson) {
         EXPECT_EQ(o.status, 3) << c.label;
         EXPECT_EQ(o.out.rfind(c.expected, 0), 0u) << c.label << ": " << o.out;
         EXPECT_EQ(o.out.back(), '\n');
+        // The message is on standard error too, as every other problem of the command.
+        EXPECT_EQ(o.err.rfind("debtplan: ", 0), 0u) << c.label << ": " << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.label;
     }
 }
 

@@ -98,7 +98,9 @@ const char* usageText() {
            "(schedule, summary, graph for consolidation plans); without it the sections\n"
            "checked in the plan's report options.\n"
            "convert turns the DEBTS.DAT or DEBTS3.DAT of an earlier release into a new data file;\n"
-           "it never replaces an existing OUT.dat.\n";
+           "it never replaces an existing OUT.dat.\n"
+           "Exit status: 0 done; 1 a file or plan problem; 2 a wrong command line; 3 a plan\n"
+           "that cannot be calculated, compared or reported, or a refused what-if.\n";
 }
 
 std::string versionText() {

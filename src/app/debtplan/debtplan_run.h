@@ -3,8 +3,8 @@
 // Runs one `debtplan` command line. Problems are reported as one line on `err`
 // ("debtplan: ..."); the result is the exit status:
 //   0 done, 1 the command failed (file or plan problems), 2 the command line is wrong,
-//   3 a schedule calculation ended without a schedule, the plan cannot be compared, or a
-//   what-if calculation was refused.
+//   3 a schedule calculation ended without a schedule, the plan cannot be compared or
+//   reported (also when it chooses no report section), or a what-if calculation was refused.
 
 #include <ostream>
 #include <string>

@@ -86,8 +86,9 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
     } else {
         sections = reports::chosenSections(p, consolidation);
         if (sections.empty()) {
+            // The command line is right; the plan has nothing to print.
             err << "debtplan: the plan chooses no report section; name them with --sections\n";
-            return kExitUsage;
+            return kExitNoSchedule;
         }
     }
     reports::setChosenSections(p, consolidation, sections);

@@ -577,7 +577,7 @@ TEST_F(DebtplanProgram, ReportRefusesUnknownSectionsAndWritesNothing) {
     none.RptMoneySave = none.RptTimeSave = none.RptPrincInt = 0;
     writeFile(path("none.dat"), plan_testing::bytesOf(none));
     const Result r = run({"report", path("none.dat"), "--plan", "0", "--pdf", pdf});
-    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.status, 3) << r.err;  // not a command-line mistake: the plan has nothing to print
     EXPECT_NE(r.err.find("no report section"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
