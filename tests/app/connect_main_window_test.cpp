@@ -38,6 +38,20 @@ QWidget* shownWindow(const char* name) {
     return nullptr;
 }
 
+// Acts on the top-level window named `name` once it is shown (a modal form runs its own loop).
+void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [name, act, seen, poll] {
+        if (QWidget* form = shownWindow(name)) {
+            *seen = true;
+            act(*form);
+            return;
+        }
+        QTimer::singleShot(20, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
 TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
     app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
     app::MainWindowConnections connections(startSession(), help);
@@ -52,36 +66,19 @@ TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {
         help.window()->browser()->source().toString().endsWith(QStringLiteral("Main_Window.htm")));
 
     bool formSeen = false;
-    std::function<void()> cancelForm = [&] {
-        if (QWidget* form = shownWindow("frmDebtEntry")) {
-            formSeen = true;
-            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+    whenShown(
+        "frmDebtEntry",
+        [](QWidget& form) {
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnCancel")),
                               Qt::LeftButton);
-            return;
-        }
-        QTimer::singleShot(20, cancelForm);
-    };
-    QTimer::singleShot(0, cancelForm);
+        },
+        &formSeen);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnAdd")), Qt::LeftButton);
     EXPECT_TRUE(formSeen);
     EXPECT_EQ(window.planState().NumDebts, 0);
 
     window.close();
     EXPECT_EQ(help.window(), nullptr);
-}
-
-// Acts on the top-level window named `name` once it is shown (a modal form runs its own loop).
-void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, act, seen, poll] {
-        if (QWidget* form = shownWindow(name)) {
-            *seen = true;
-            act(*form);
-            return;
-        }
-        QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(0, *poll);
 }
 
 TEST_F(ConnectMainWindowTest, BudgetAndVariablePaymentOpenTheirFormsOnThePlan) {
@@ -151,19 +148,19 @@ TEST_F(ConnectMainWindowTest, CalcOpensTheWhatIfCalculatorForTheSelectedDebt) {
     QString caption;
     QString name;
     QString months;
-    std::function<void()> closeForm = [&] {
-        if (QWidget* form = shownWindow("frmWhatIf")) {
-            caption = form->windowTitle();
-            name = form->findChild<QLabel*>(QStringLiteral("lblDebtName"))->text();
-            months = form->findChild<QLabel*>(QStringLiteral("lblDebtMonthsInLoan"))->text();
-            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+    bool formSeen = false;
+    whenShown(
+        "frmWhatIf",
+        [&](QWidget& form) {
+            caption = form.windowTitle();
+            name = form.findChild<QLabel*>(QStringLiteral("lblDebtName"))->text();
+            months = form.findChild<QLabel*>(QStringLiteral("lblDebtMonthsInLoan"))->text();
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnCancel")),
                               Qt::LeftButton);
-            return;
-        }
-        QTimer::singleShot(20, closeForm);
-    };
-    QTimer::singleShot(0, closeForm);
+        },
+        &formSeen);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnCalc")), Qt::LeftButton);
+    EXPECT_TRUE(formSeen);
     EXPECT_EQ(caption, QStringLiteral("Debt Manipulation"));
     EXPECT_EQ(name, QStringLiteral("Car"));
     EXPECT_EQ(months, QStringLiteral("11"));
