@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/common/button_row.h"
+#include "app/common/customization.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ struct ProcessState {
     bool SessionEnding = false;
     bool Crashed = false;
     ButtonRowState ButtonRow;
+    // The distributor's customization; fixed for the whole run.
+    Customization Custom;
 };
 
 }  // namespace app
