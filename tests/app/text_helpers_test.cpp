@@ -1,4 +1,4 @@
-// Version comparison, environment references, number, typed and UTF-8 texts and button
+// Version comparison and version texts, environment references, number, typed and UTF-8 texts and button
 // rows.
 
 #include <gtest/gtest.h>
@@ -10,11 +10,39 @@
 #include "app/common/locale_numbers.h"
 #include "app/common/typed_text.h"
 #include "app/common/utf8_text.h"
+#include "app/common/version_info.h"
 #include "app/common/versions.h"
 
 namespace {
 
 using platform::LocaleInfo;
+
+TEST(VersionInfoTest, AttributesAndVersionLine) {
+    struct Case {
+        std::uint32_t flags;
+        const char* attributes;
+    };
+    const Case cases[] = {
+        {0, ""},
+        {0x02, "Pre-release version"},
+        {0x0A, "Pre-release, Private version"},
+        {0x3F, "Test, Pre-release, Patched, Private, InfoInferred, Special version"},
+    };
+    for (const Case& c : cases) {
+        app::TVersionInfo info;
+        info.Flags = c.flags;
+        EXPECT_EQ(info.ModuleAttributes(), c.attributes) << c.flags;
+    }
+
+    app::TVersionInfo partial;
+    app::SplitFileVersion(partial, "4.1");
+    EXPECT_EQ(partial.VersionLine(), "Version 4.1..");
+    EXPECT_EQ(app::TVersionInfo{}.VersionLine(), "Version ...");
+
+    const app::TVersionInfo built = app::ThisProgramVersion();
+    EXPECT_EQ(built.VersionLine(), "Version " + built.FileVersion);
+    EXPECT_EQ(built.FileVersion.rfind(DEBT_VERSION ".", 0), 0u) << built.FileVersion;
+}
 
 TEST(CompareVersionsTest, ComponentsCompareAsText) {
     struct Case {
