@@ -31,7 +31,14 @@ int clampFontSize(int size, FontSizeLimits limits) {
 }
 
 bool familyOffered(const FontFamilyFacts& family) {
-    return family.latin && !family.privateFamily && !family.name.empty();
+    return family.latin && !family.symbol && !family.privateFamily && !family.name.empty();
+}
+
+std::string familyWithoutFoundry(const std::string& name) {
+    const std::size_t open = name.rfind(" [");
+    if (open == std::string::npos || open == 0 || name.back() != ']')
+        return name;
+    return name.substr(0, open);
 }
 
 FamilyList familyList(const std::vector<FontFamilyFacts>& installed, const std::string& stored) {

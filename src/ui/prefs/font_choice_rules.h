@@ -24,12 +24,17 @@ int clampFontSize(int size, FontSizeLimits limits);
 // What the font database says about one installed family.
 struct FontFamilyFacts {
     std::string name;
-    bool latin = false;         // writes the Latin script
+    bool latin = false;          // writes the Latin script
     bool privateFamily = false;  // the system's own, not for applications to offer
+    bool symbol = false;         // a symbol or dingbat font, whatever else it claims
 };
 
-// Only Latin-script families that applications may offer are listed.
+// Only text fonts of the Latin script that applications may offer are listed.
 bool familyOffered(const FontFamilyFacts& family);
+
+// The family as users know it: the font database names a family that several foundries
+// make with the foundry in brackets ("Nimbus Sans [urw]"), which is left off.
+std::string familyWithoutFoundry(const std::string& name);
 
 // The family list and the row to select.
 struct FamilyList {

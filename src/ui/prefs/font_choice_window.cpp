@@ -23,7 +23,7 @@ namespace ui {
 namespace {
 
 constexpr int kDesignedWidth = 440;
-constexpr int kDesignedHeight = 400;
+constexpr int kDesignedHeight = 440;
 
 // A square of the colour with a dark border, for the colour button.
 QIcon colourSwatch(std::int32_t colour) {
@@ -46,9 +46,11 @@ T* named(T* widget, const char* name) {
 std::vector<FontFamilyFacts> installedFontFamilies() {
     std::vector<FontFamilyFacts> families;
     for (const QString& family : QFontDatabase::families()) {
+        const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
         FontFamilyFacts facts;
-        facts.name = family.toStdString();
-        facts.latin = QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+        facts.name = familyWithoutFoundry(family.toStdString());
+        facts.latin = scripts.contains(QFontDatabase::Latin);
+        facts.symbol = scripts.contains(QFontDatabase::Symbol);
         facts.privateFamily = QFontDatabase::isPrivateFamily(family);
         families.push_back(std::move(facts));
     }
@@ -106,7 +108,9 @@ TfrmFontChoice::TfrmFontChoice(const settings::TFontRec& font, FontSizeLimits li
     auto* btnCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel");
     btnCancel->setAutoDefault(false);
 
-    app::SetAccessibleNames(*this, {{"lstbxSize", "Size list"}, {"btnColor", "Color"}});
+    // A list takes no name from its label's buddy.
+    app::SetAccessibleNames(*this,
+                            {{"lstbxFamily", "Font"}, {"lstbxSize", "Size list"}, {"btnColor", "Color"}});
 
     auto* choice = new QGridLayout;
     choice->addWidget(lblFamily, 0, 0);
@@ -136,7 +140,7 @@ TfrmFontChoice::TfrmFontChoice(const settings::TFontRec& font, FontSizeLimits li
     layout->addLayout(app::makeButtonRow({btnOK, btnCancel}, services_.buttonAlignment));
     resize(kDesignedWidth, kDesignedHeight);
 
-    connect(lstbxFamily_, &QListWidget::currentRowChanged, this, [this] { UpdateSample(); });
+    connect(lstbxFamily_, &QListWidget::itemSelectionChanged, this, [this] { UpdateSample(); });
     connect(edtSize_, &QSpinBox::valueChanged, this, [this](int size) {
         lstbxSize_->setCurrentRow(size - edtSize_->minimum());
         UpdateSample();
@@ -172,8 +176,11 @@ void TfrmFontChoice::FormShow() {
 }
 
 void TfrmFontChoice::readControls() {
-    if (const QListWidgetItem* item = lstbxFamily_->currentItem())
-        state_.family = item->text().toStdString();
+    // The selected row, not the current one: a list with nothing selected makes its first
+    // row current when it takes the focus, and that chooses nothing.
+    const QList<QListWidgetItem*> selected = lstbxFamily_->selectedItems();
+    if (!selected.isEmpty())
+        state_.family = selected.front()->text().toStdString();
     edtSize_->interpretText();
     state_.size = edtSize_->value();
     state_.bold = ckbxBold_->isChecked();

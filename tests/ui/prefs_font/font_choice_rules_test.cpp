@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "app/widgets/qt_screen_fonts.h"
+#include "font_rec_printing.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST(FontChoiceFamilies, ListsLatinFamiliesAndKeepsTheStoredOne) {
         {"Courier New", true, false},
         {"Verdana", true, false},  // reported twice
         {"", true, false},
+        {"Standard Symbols PS", true, false, true},  // symbols, though it claims Latin too
     };
     struct Case {
         const char* stored;
@@ -110,6 +112,7 @@ TEST(FontChoiceFamilies, ListsLatinFamiliesAndKeepsTheStoredOne) {
         {"Tahoma", {"arial", "Courier New", "Tahoma", "Verdana"}, 2},
         {"Noto Sans CJK JP", {"arial", "Courier New", "Noto Sans CJK JP", "Verdana"}, 2},
         {".SystemUI", {".SystemUI", "arial", "Courier New", "Verdana"}, 0},
+        {"Standard Symbols PS", {"arial", "Courier New", "Standard Symbols PS", "Verdana"}, 2},
         {"", {"arial", "Courier New", "Verdana"}, -1},
     };
     for (const Case& c : cases) {
@@ -118,6 +121,23 @@ TEST(FontChoiceFamilies, ListsLatinFamiliesAndKeepsTheStoredOne) {
         EXPECT_EQ(list.names, c.names);
         EXPECT_EQ(list.selected, c.selected);
     }
+}
+
+TEST(FontChoiceFamilies, AreNamedWithoutTheFoundry) {
+    struct Case {
+        const char* database;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Nimbus Sans [urw]", "Nimbus Sans"},
+        {"Standard Symbols PS [URW ]", "Standard Symbols PS"},
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"[urw]", "[urw]"},
+        {"Odd [name", "Odd [name"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::familyWithoutFoundry(c.database), c.shown) << c.database;
 }
 
 TEST(FontChoiceFamilies, TheStoredSpellingSurvivesWhileItsRowIsSelected) {

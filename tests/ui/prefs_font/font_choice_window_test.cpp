@@ -16,7 +16,9 @@
 #include <memory>
 
 #include "accessibility_walk.h"
+#include "font_rec_printing.h"
 #include "app/help/show_help.h"
+#include "app/widgets/qt_screen_fonts.h"
 #include "modal_dialogs.h"
 #include "scripted_message_boxes.h"
 #include "ui/prefs/font_choice.h"
@@ -101,6 +103,28 @@ TEST_F(FontChoiceWindow, ShowsItsDesignWithTheStoredFontSelected) {
     EXPECT_EQ(testing_support::unnamedControls(window.get()).join(u", ").toStdString(), "");
     EXPECT_EQ(testing_support::controlsOutsideTheTabChain(window.get()).join(u", ").toStdString(),
               "");
+}
+
+TEST_F(FontChoiceWindow, TheScreenFontsLeaveTheSampleInTheFontBeingChosen) {
+    // Screen fonts as the program applies them: every label in the label font and colour.
+    services.applyScreenFonts = [](QWidget& window) {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            QFont font(QStringLiteral("Liberation Mono"), 20);
+            font.setItalic(true);
+            label->setFont(font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::green);
+            label->setPalette(palette);
+        }
+    };
+    const auto window = open({"Verdana", 0x00800000, 9, TFontRec::kBold});
+    const QLabel* sample = child<QLabel>(*window, "lblSample");
+    EXPECT_EQ(sample->font().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(sample->font().pointSize(), 9);
+    EXPECT_TRUE(sample->font().bold());
+    EXPECT_FALSE(sample->font().italic());
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_TRUE(child<QLabel>(*window, "lblSize")->font().italic());
 }
 
 TEST_F(FontChoiceWindow, OkWithoutEditsHandsBackTheStoredFontWithoutStrikeOut) {
@@ -261,8 +285,13 @@ TEST_F(FontChoiceWindow, TheKeyboardReachesEveryChoice) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), child<QListWidget>(*window, "lstbxFamily"));
+    // A check box's letter clicks it a moment later, as a pressed button shows.
+    auto* bold = child<QCheckBox>(*window, "ckbxBold");
+    auto* underline = child<QCheckBox>(*window, "ckbxUnderline");
     QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bold->isChecked(); }));
     QTest::keyClick(window.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return underline->isChecked(); }));
     QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
