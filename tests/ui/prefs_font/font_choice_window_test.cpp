@@ -183,12 +183,12 @@ TEST_F(FontChoiceWindow, ATypedSizeBeyondTheLimitIsNotTaken) {
     QTest::keyClicks(size, QStringLiteral("13"));
     EXPECT_EQ(child<QListWidget>(*window, "lstbxSize")->currentItem()->text(), QStringLiteral("13"));
     EXPECT_EQ(child<QLabel>(*window, "lblSample")->font().pointSize(), 13);
+    // "4" then "40": neither is a size of this font, so the last one that was stays.
     size->selectAll();
     QTest::keyClicks(size, QStringLiteral("40"));
     click(*window, "btnOK");
     ASSERT_TRUE(window->chosen());
-    EXPECT_LE(window->chosen()->Size, 14);
-    EXPECT_GE(window->chosen()->Size, 8);
+    EXPECT_EQ(window->chosen()->Size, 13);
 }
 
 TEST_F(FontChoiceWindow, ThePickedFamilyAndSizeAreHandedBack) {
