@@ -43,6 +43,9 @@ void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) 
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [name, act, seen, poll] {
         if (QWidget* form = shownWindow(name)) {
+            // Each timer runs a copy of the poll; emptying the shared one ends the cycle
+            // through its own capture, so nothing is left behind.
+            *poll = nullptr;
             *seen = true;
             act(*form);
             return;
