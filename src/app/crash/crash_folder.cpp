@@ -72,26 +72,4 @@ CrashFolder CrashFolder::open(const std::string& folder, std::string* why) {
     return result;
 }
 
-std::string CreatePrivateFolders(const std::string& folder) {
-    std::string level;
-    std::size_t at = 0;
-    while (at < folder.size()) {
-        std::size_t next = folder.find('/', at + 1);
-        if (next == std::string::npos)
-            next = folder.size();
-        level = folder.substr(0, next);
-        at = next;
-        if (level.empty() || level.back() == '/')
-            continue;
-        if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST)
-            return level + ": " + std::strerror(errno);
-    }
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0)
-        return folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode))
-        return folder + ": " + std::strerror(ENOTDIR);
-    return {};
-}
-
 }  // namespace app

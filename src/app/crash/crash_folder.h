@@ -33,8 +33,4 @@ class CrashFolder {
     std::string path_;
 };
 
-// Creates `folder` with every missing level, each readable by the user only (0700).
-// Returns "" or the system's message for the level that could not be created.
-std::string CreatePrivateFolders(const std::string& folder);
-
 }  // namespace app

@@ -177,7 +177,9 @@ void FatalError::SetFatalErrorPath(const std::string& folder) {
     ActivityTrail& trail = CurrentActivity();
     const std::string saved = trail.text();
     trail.set(saved + "FatalError.SetFatalErrorPath ");
-    const std::string failure = folder.empty() ? std::string() : CreatePrivateFolders(folder);
+    std::string failure;
+    if (!folder.empty())
+        ForcePrivateDirectories(folder, &failure);
     CrashFolder chosen = CrashFolder::open(folder);
     if (!chosen.valid())
         chosen = CrashFolder::open(GetTempFolder());

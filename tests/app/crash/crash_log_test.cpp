@@ -288,22 +288,6 @@ TEST(CrashFolderChoice, ProbesAndOwnership) {
     }
 }
 
-TEST(CrashFolderChoice, MissingLevelsAreCreatedForTheUserOnly) {
-    testing_support::TempDir dir;
-    const fs::path folder = dir / "Haldrun/Zelvane/";
-    EXPECT_EQ(app::CreatePrivateFolders(dir.path().string() + "//Haldrun/Zelvane/"), "");
-    EXPECT_EQ(fs::status(dir / "Haldrun").permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-    // An existing folder keeps what it has.
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-    EXPECT_EQ(app::CreatePrivateFolders(folder.string()), "");
-    EXPECT_NE(fs::status(folder).permissions() & fs::perms::group_read, fs::perms::none);
-
-    writeFile(dir / "file", "");
-    EXPECT_THAT(app::CreatePrivateFolders((dir / "file/below").string()),
-                testing::HasSubstr("Not a directory"));
-}
-
 TEST(BugReporter, FoundInItsFolderBesideTheProgramOrInCommonFiles) {
     testing_support::TempDir dir;
     const std::string reporterFolder = (dir / "common/Quorvale/").string();
