@@ -77,6 +77,11 @@ int RunProgram(int argc, char** argv) {
     FatalError fatalError(std::move(crashHeader), std::move(crashServices));
     fatalError.install();
     application.setFatalError(&fatalError);
+    // The application outlives the crash handling: it lets go of it first.
+    struct LetGo {
+        CrashGuardApplication& application;
+        ~LetGo() { application.setFatalError(nullptr); }
+    } letGo{application};
 
     SessionServices services;
     services.registry = &registry;
