@@ -14,13 +14,13 @@
 #include "app/crash/fatal_error.h"
 #include "app/termination_signals.h"
 #include "app/widgets/qt_program_icon.h"
-#include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
 #include "platform/qt/single_instance.h"
 #include "platform/special_folders.h"
 #include "reports/render/report_fonts.h"
+#include "ui/main_win.h"
 
 #ifndef DEBT_VERSION
 #define DEBT_VERSION "0.0.0"
@@ -72,7 +72,8 @@ int RunProgram(int argc, char** argv) {
     crashServices.bugReporterFolder = GetCommonFilesDir(registry) + "Quorvale/";
     crashServices.reporterNotStarted = [&boxes, &state](const std::string& logPath,
                                                         const std::string& failure) {
-        platform::showMessage(boxes, ReporterNotStartedMessage(state.DisplayName, logPath, failure));
+        platform::showMessage(boxes,
+                              ReporterNotStartedMessage(state.DisplayName, logPath, failure));
     };
     FatalError fatalError(std::move(crashHeader), std::move(crashServices));
     fatalError.install();

@@ -19,8 +19,8 @@
 #include <filesystem>
 
 #include "../ui/main_win_fixture.h"
-#include "app/crash/fatal_error.h"
 #include "../ui/main_win_profile.h"
+#include "app/crash/fatal_error.h"
 #include "modal_dialogs.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/compare_methods/interest_chart.h"

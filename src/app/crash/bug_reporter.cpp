@@ -29,8 +29,7 @@ std::string CrashReportTitle(const std::string& displayName, const std::string& 
     return context.empty() ? displayName : displayName + ' ';
 }
 
-std::vector<std::string> CrashReportArguments(const std::string& title,
-                                              const std::string& logPath,
+std::vector<std::string> CrashReportArguments(const std::string& title, const std::string& logPath,
                                               const std::string& context) {
     std::vector<std::string> arguments{title, kBugReporterRegistryPath, logPath};
     if (!context.empty())
@@ -51,8 +50,8 @@ platform::BoxMessage ReporterNotStartedMessage(const std::string& displayName,
     message.icon = platform::MsgIcon::Error;
     message.text = displayName + " has met an unexpected error and must close.\r\n\r\n";
     if (failure.empty()) {
-        message.text += "The bug reporter could not be started. The error report was saved as:\r\n" +
-                        logPath;
+        message.text +=
+            "The bug reporter could not be started. The error report was saved as:\r\n" + logPath;
     } else {
         message.text += "The error report could not be saved as:\r\n" + logPath + "\r\n" + failure;
     }

@@ -17,8 +17,7 @@ inline constexpr const char* kBugReporterRegistryPath = "Software\\Quorvale\\Zel
 // The first that exists of the bug reporter folder, the program folder and the
 // "../Common Files/" folder beside the program, each followed by "QVLBugRp.Exe" (or the
 // name without ".Exe"); the last one when none exists.
-std::string BugReporterPath(const std::string& bugReporterFolder,
-                            const std::string& programFolder);
+std::string BugReporterPath(const std::string& bugReporterFolder, const std::string& programFolder);
 
 // What a crash report names as under way: the activity trail, trimmed.
 std::string CrashReportContext(const std::string& activity);
@@ -26,8 +25,7 @@ std::string CrashReportContext(const std::string& activity);
 std::string CrashReportTitle(const std::string& displayName, const std::string& context);
 // The title, the registry path, the log's path and, when there is one, the context (one
 // argument, however many words it has).
-std::vector<std::string> CrashReportArguments(const std::string& title,
-                                              const std::string& logPath,
+std::vector<std::string> CrashReportArguments(const std::string& title, const std::string& logPath,
                                               const std::string& context);
 // "Configure &Bug Reporter...": the display name and the web site's address.
 std::vector<std::string> BugReporterSetupArguments(const std::string& displayName,

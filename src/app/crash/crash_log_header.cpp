@@ -134,8 +134,7 @@ std::string OsVersionLine(std::string_view sysname, std::string_view release,
 
 std::string CrashVersionText(const TVersionInfo& version) {
     const std::string attributes = version.ModuleAttributes();
-    return attributes.empty() ? version.FileVersion
-                              : version.FileVersion + " [" + attributes + "]";
+    return attributes.empty() ? version.FileVersion : version.FileVersion + " [" + attributes + "]";
 }
 
 std::string ArgumentsLine(int argc, const char* const* argv) {
@@ -145,8 +144,7 @@ std::string ArgumentsLine(int argc, const char* const* argv) {
     return line;
 }
 
-CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv,
-                                     const TVersionInfo& version,
+CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv, const TVersionInfo& version,
                                      const platform::LocaleInfo& locale) {
     CrashLogHeader header;
     header.exePath = executablePath(argc > 0 ? argv[0] : nullptr);
@@ -166,7 +164,7 @@ CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv,
     }
     header.locale = locale;
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     if (::localtime_r(&now, &local)) {
         header.utcOffsetSeconds = local.tm_gmtoff;
         header.zoneName = local.tm_zone ? local.tm_zone : "";

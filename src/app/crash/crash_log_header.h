@@ -16,12 +16,12 @@
 namespace app {
 
 struct CrashLogHeader {
-    std::string exePath;         // line 1: the executable's full path
-    std::string arguments;       // line 2: every argument followed by a blank
-    std::string versionText;     // line 4: "4.0.0.0" or "4.0.0.0 [Pre-release version]"
-    std::string osVersionLine;   // line 5: "Linux 6.1.0-18-amd64 #1 SMP ... x86_64"
-    std::string osName;          // line 6: "Debian GNU/Linux 12 (bookworm)"
-    std::string totalMemoryKiB;  // line 7
+    std::string exePath;             // line 1: the executable's full path
+    std::string arguments;           // line 2: every argument followed by a blank
+    std::string versionText;         // line 4: "4.0.0.0" or "4.0.0.0 [Pre-release version]"
+    std::string osVersionLine;       // line 5: "Linux 6.1.0-18-amd64 #1 SMP ... x86_64"
+    std::string osName;              // line 6: "Debian GNU/Linux 12 (bookworm)"
+    std::string totalMemoryKiB;      // line 7
     std::string availableMemoryKiB;  // line 8: available at start
     // Line 3 is written in the locale's short date and long time pictures.
     platform::LocaleInfo locale;
@@ -58,8 +58,7 @@ std::string CrashVersionText(const TVersionInfo& version);
 std::string ArgumentsLine(int argc, const char* const* argv);
 
 // All of the above for this process.
-CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv,
-                                     const TVersionInfo& version,
+CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv, const TVersionInfo& version,
                                      const platform::LocaleInfo& locale);
 
 }  // namespace app

@@ -74,7 +74,7 @@ CivilTime CivilTimeAt(std::int64_t utcSeconds, long utcOffsetSeconds) {
 
 CivilTime LocalTimeNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     if (::localtime_r(&now, &local) == nullptr)
         return CivilTimeAt(now, 0);
     return CivilTimeAt(now, local.tm_gmtoff);
@@ -93,8 +93,8 @@ void AppendDateTimePicture(DateTimeText& out, std::string_view picture, const Ci
         const char c = picture[i];
         if (c == '\'') {
             const std::size_t end = picture.find('\'', i + 1);
-            out.append(picture.substr(i + 1, end == std::string_view::npos ? std::string_view::npos
-                                                                            : end - i - 1));
+            out.append(picture.substr(
+                i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
             i = end == std::string_view::npos ? picture.size() : end + 1;
             continue;
         }
@@ -109,36 +109,46 @@ void AppendDateTimePicture(DateTimeText& out, std::string_view picture, const Ci
         const int width = run >= 2 ? 2 : 1;
         const int hour12 = time.hour % 12 == 0 ? 12 : time.hour % 12;
         switch (c) {
-        case 'd':
-            if (run >= 4)
-                out.append(kDayNames[time.weekday]);
-            else if (run == 3)
-                out.append(std::string_view(kDayNames[time.weekday]).substr(0, 3));
-            else
-                out.appendDecimal(static_cast<std::uint64_t>(time.day), width);
-            break;
-        case 'M':
-            if (run >= 4)
-                out.append(locale.longMonthNames[static_cast<std::size_t>(time.month - 1)]);
-            else if (run == 3)
-                out.append(locale.shortMonthNames[static_cast<std::size_t>(time.month - 1)]);
-            else
-                out.appendDecimal(static_cast<std::uint64_t>(time.month), width);
-            break;
-        case 'y':
-            if (run >= 3)
-                out.appendDecimal(static_cast<std::uint64_t>(time.year), 4);
-            else
-                out.appendDecimal(static_cast<std::uint64_t>(time.year % 100), 2);
-            break;
-        case 'h': out.appendDecimal(static_cast<std::uint64_t>(hour12), width); break;
-        case 'H': out.appendDecimal(static_cast<std::uint64_t>(time.hour), width); break;
-        case 'm': out.appendDecimal(static_cast<std::uint64_t>(time.minute), width); break;
-        case 's': out.appendDecimal(static_cast<std::uint64_t>(time.second), width); break;
-        case 't': out.append(zoneName); break;
-        default:
-            for (std::size_t k = 0; k < run; ++k)
-                out.append(c);
+            case 'd':
+                if (run >= 4)
+                    out.append(kDayNames[time.weekday]);
+                else if (run == 3)
+                    out.append(std::string_view(kDayNames[time.weekday]).substr(0, 3));
+                else
+                    out.appendDecimal(static_cast<std::uint64_t>(time.day), width);
+                break;
+            case 'M':
+                if (run >= 4)
+                    out.append(locale.longMonthNames[static_cast<std::size_t>(time.month - 1)]);
+                else if (run == 3)
+                    out.append(locale.shortMonthNames[static_cast<std::size_t>(time.month - 1)]);
+                else
+                    out.appendDecimal(static_cast<std::uint64_t>(time.month), width);
+                break;
+            case 'y':
+                if (run >= 3)
+                    out.appendDecimal(static_cast<std::uint64_t>(time.year), 4);
+                else
+                    out.appendDecimal(static_cast<std::uint64_t>(time.year % 100), 2);
+                break;
+            case 'h':
+                out.appendDecimal(static_cast<std::uint64_t>(hour12), width);
+                break;
+            case 'H':
+                out.appendDecimal(static_cast<std::uint64_t>(time.hour), width);
+                break;
+            case 'm':
+                out.appendDecimal(static_cast<std::uint64_t>(time.minute), width);
+                break;
+            case 's':
+                out.appendDecimal(static_cast<std::uint64_t>(time.second), width);
+                break;
+            case 't':
+                out.append(zoneName);
+                break;
+            default:
+                for (std::size_t k = 0; k < run; ++k)
+                    out.append(c);
         }
         i += run;
     }
@@ -150,19 +160,17 @@ int WriteCrashLog(int folderFd, const char* fileName, const CrashLogHeader& head
     // afterwards (a link, another user's file) makes the creation fail.
     if (::unlinkat(folderFd, fileName, 0) != 0 && errno != ENOENT)
         return errno;
-    const int fd = ::openat(folderFd, fileName,
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(folderFd, fileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
     LogFile log(fd);
     log.line(header.exePath);
     log.line(header.arguments);
     DateTimeText when;
-    AppendDateTimePicture(when, header.locale.shortDateFormat, now, header.locale,
-                          header.zoneName);
+    AppendDateTimePicture(when, header.locale.shortDateFormat, now, header.locale, header.zoneName);
     when.append(' ');
-    AppendDateTimePicture(when, header.locale.longTimeFormat, now, header.locale,
-                          header.zoneName);
+    AppendDateTimePicture(when, header.locale.longTimeFormat, now, header.locale, header.zoneName);
     log.line(when.view());
     log.line(header.versionText);
     log.line(header.osVersionLine);

@@ -37,7 +37,7 @@ void AppendDateTimePicture(DateTimeText& out, std::string_view picture, const Ci
 
 // What failed: the error's type and message, its address and the stack.
 struct CrashError {
-    FixedText<256> typeName;   // "std::runtime_error", "SIGSEGV"
+    FixedText<256> typeName;  // "std::runtime_error", "SIGSEGV"
     FixedText<1024> message;
     std::uintptr_t address = 0;
     StackTrace trace;

@@ -42,30 +42,39 @@ void appendReadableTypeName(FixedText<256>& out, const char* mangled) {
 
 const char* signalName(int signal) {
     switch (signal) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGABRT: return "SIGABRT";
-    default: return "signal";
+        case SIGSEGV:
+            return "SIGSEGV";
+        case SIGBUS:
+            return "SIGBUS";
+        case SIGFPE:
+            return "SIGFPE";
+        case SIGILL:
+            return "SIGILL";
+        case SIGABRT:
+            return "SIGABRT";
+        default:
+            return "signal";
     }
 }
 
 const char* signalDescription(int signal, int code) {
     switch (signal) {
-    case SIGSEGV:
-        return code == SEGV_MAPERR   ? "Segmentation fault: address not mapped"
-               : code == SEGV_ACCERR ? "Segmentation fault: access not permitted"
-                                     : "Segmentation fault";
-    case SIGBUS:
-        return code == BUS_ADRALN ? "Bus error: misaligned address" : "Bus error";
-    case SIGFPE:
-        return code == FPE_INTDIV   ? "Arithmetic error: integer division by zero"
-               : code == FPE_INTOVF ? "Arithmetic error: integer overflow"
-                                    : "Arithmetic error";
-    case SIGILL: return "Illegal instruction";
-    case SIGABRT: return "Aborted";
-    default: return "Fatal signal";
+        case SIGSEGV:
+            return code == SEGV_MAPERR   ? "Segmentation fault: address not mapped"
+                   : code == SEGV_ACCERR ? "Segmentation fault: access not permitted"
+                                         : "Segmentation fault";
+        case SIGBUS:
+            return code == BUS_ADRALN ? "Bus error: misaligned address" : "Bus error";
+        case SIGFPE:
+            return code == FPE_INTDIV   ? "Arithmetic error: integer division by zero"
+                   : code == FPE_INTOVF ? "Arithmetic error: integer overflow"
+                                        : "Arithmetic error";
+        case SIGILL:
+            return "Illegal instruction";
+        case SIGABRT:
+            return "Aborted";
+        default:
+            return "Fatal signal";
     }
 }
 
@@ -132,8 +141,8 @@ FatalError::FatalError(CrashLogHeader header, FatalErrorServices services)
     const std::size_t slash = header_.exePath.rfind('/');
     fileName_ = "Error - " + header_.exePath.substr(slash + 1) + ".txt";
     programFolder_ = slash == std::string::npos ? "./" : header_.exePath.substr(0, slash + 1);
-    for (const std::string& folder : {GetTempFolder(), GetDocumentsFolder(false),
-                                      std::string("/")}) {
+    for (const std::string& folder :
+         {GetTempFolder(), GetDocumentsFolder(false), std::string("/")}) {
         folder_ = CrashFolder::open(folder);
         if (folder_.valid())
             break;
@@ -159,7 +168,7 @@ void FatalError::install() {
     installed_ = true;
     previousTerminate = std::set_terminate(onTerminate);
 
-    stack_t stack {};
+    stack_t stack{};
     stack.ss_sp = alternateStack;
     stack.ss_size = sizeof alternateStack;
     ::sigaltstack(&stack, nullptr);
@@ -253,8 +262,8 @@ void FatalError::report() {
         try {
             services_.beforeReport();
         } catch (const std::exception& e) {
-            CurrentActivity().set(CurrentActivity().text() + "Exception: TMainWin.AppEventsException " +
-                                  e.what() + " ");
+            CurrentActivity().set(CurrentActivity().text() +
+                                  "Exception: TMainWin.AppEventsException " + e.what() + " ");
         } catch (...) {
             CurrentActivity().set(CurrentActivity().text() +
                                   "Exception: TMainWin.AppEventsException ");
@@ -292,10 +301,9 @@ void FatalError::ReportFatalError(const std::string& title, const std::string& c
             trail.set(saved);
         }
     }
-    const bool started =
-        services_.launcher &&
-        services_.launcher->startDetached(bugReporterPath(),
-                                          CrashReportArguments(title, logPath_, context));
+    const bool started = services_.launcher &&
+                         services_.launcher->startDetached(
+                             bugReporterPath(), CrashReportArguments(title, logPath_, context));
     if (!started && services_.reporterNotStarted && onGuiThread()) {
         try {
             services_.reporterNotStarted(logPath_, failure);

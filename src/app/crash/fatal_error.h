@@ -36,8 +36,7 @@ struct FatalErrorServices {
     // The bug reporter could not be started: tells the user where the log is (or that it
     // could not be written: `failure` is then the system's message). Called at most once,
     // on the GUI thread, never from a signal handler.
-    std::function<void(const std::string& logPath, const std::string& failure)>
-        reporterNotStarted;
+    std::function<void(const std::string& logPath, const std::string& failure)> reporterNotStarted;
 };
 
 class FatalError {

@@ -69,7 +69,7 @@ void FormatFrameLine(FrameLine& line, const void* address, bool demangle) {
     // A return address may lie just past the end of a function that ends in a call (a
     // throw): the byte before it names the caller.
     const auto at = reinterpret_cast<std::uintptr_t>(address);
-    Dl_info info {};
+    Dl_info info{};
     if (at == 0 || ::dladdr(reinterpret_cast<const void*>(at - 1), &info) == 0 ||
         info.dli_fname == nullptr)
         return;

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     state.Custom.customised = env("CRASH_HIDE_REPORTER") == "1";
     state.Custom.HBR = state.Custom.customised;
 
-    app::CrashLogHeader header = app::CollectCrashLogHeader(
-        argc, argv, app::ThisProgramVersion(), platform::LocaleInfo::englishUS());
+    app::CrashLogHeader header = app::CollectCrashLogHeader(argc, argv, app::ThisProgramVersion(),
+                                                            platform::LocaleInfo::englishUS());
     app::CrashGuardApplication application(argc, argv);
     platform::QtProgramLauncher launcher;
     app::FatalErrorServices services;

@@ -80,8 +80,9 @@ class CrashHandlingTest : public ::testing::Test {
     // The fake bug reporter (installed without ".Exe") writes its arguments, one a line.
     fs::path installReporter() {
         const fs::path reporter = reporterFolder / "QVLBugRp";
-        writeFile(reporter, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
-                            "mv \"$0.part\" \"$0.args\"\n");
+        writeFile(reporter,
+                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
+                  "mv \"$0.part\" \"$0.args\"\n");
         fs::permissions(reporter, fs::perms::owner_all);
         return reporterFolder / "QVLBugRp.args";
     }
@@ -134,7 +135,8 @@ void expectDesignedHead(const std::vector<std::string>& lines, const std::string
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[0], fs::canonical(CRASH_CHILD).string());
     EXPECT_EQ(lines[1], arguments);
-    EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} [AP]M)")))
+    EXPECT_TRUE(std::regex_match(lines[2],
+                                 std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d{2}:\d{2} [AP]M)")))
         << lines[2];
     EXPECT_EQ(lines[3], app::CrashVersionText(app::ThisProgramVersion()));
     EXPECT_EQ(lines[4].rfind("Linux ", 0), 0u) << lines[4];
@@ -160,10 +162,10 @@ bool someFrameNames(const std::vector<std::string>& lines, const std::string& fu
 struct CrashCase {
     const char* mode;
     const char* typeName;
-    const char* message;       // the start of line 12
-    const char* thrower;       // a function the stack names
-    int exitCode;              // when it exits
-    int signal;                // when a signal ends it
+    const char* message;  // the start of line 12
+    const char* thrower;  // a function the stack names
+    int exitCode;         // when it exits
+    int signal;           // when a signal ends it
 };
 
 TEST_F(CrashHandlingTest, EachFailureWritesTheDesignedLogAndEndsTheProgram) {

@@ -33,9 +33,11 @@ TEST(CrashLogTexts, MemoryFiguresComeFromMemInfo) {
         {"MemTotal:       16314436 kB\nMemFree:         1234 kB\nMemAvailable:   9876543 kB\n",
          std::pair<std::uint64_t, std::uint64_t>{16314436, 9876543}},
         // Kernels before 3.14 have no MemAvailable.
-        {"MemTotal: 2048 kB\nMemFree: 512 kB\n", std::pair<std::uint64_t, std::uint64_t>{2048, 512}},
+        {"MemTotal: 2048 kB\nMemFree: 512 kB\n",
+         std::pair<std::uint64_t, std::uint64_t>{2048, 512}},
         // A field is matched as a whole name, not as the start of another.
-        {"MemTotalX: 1 kB\nMemTotal: 7 kB\nMemAvailable: 3 kB", std::pair<std::uint64_t, std::uint64_t>{7, 3}},
+        {"MemTotalX: 1 kB\nMemTotal: 7 kB\nMemAvailable: 3 kB",
+         std::pair<std::uint64_t, std::uint64_t>{7, 3}},
         {"MemFree: 512 kB\n", std::nullopt},
         {"MemTotal: kB\nMemFree: 1 kB\n", std::nullopt},
         {"", std::nullopt},
@@ -88,9 +90,9 @@ TEST(CrashLogTexts, LocalTimeAtAFixedOffset) {
     };
     const Case cases[] = {
         {0, 0, {1970, 1, 1, 0, 0, 0, 4}},
-        {951782400, 0, {2000, 2, 29, 0, 0, 0, 2}},                // leap day
-        {1704067199, 3600, {2024, 1, 1, 0, 59, 59, 1}},            // over the year's end
-        {1704067200, -5 * 3600, {2023, 12, 31, 19, 0, 0, 0}},      // behind UTC
+        {951782400, 0, {2000, 2, 29, 0, 0, 0, 2}},             // leap day
+        {1704067199, 3600, {2024, 1, 1, 0, 59, 59, 1}},        // over the year's end
+        {1704067200, -5 * 3600, {2023, 12, 31, 19, 0, 0, 0}},  // behind UTC
         {-1, 0, {1969, 12, 31, 23, 59, 59, 3}},
     };
     for (const Case& c : cases) {
@@ -208,8 +210,8 @@ class CrashLogFile : public ::testing::Test {
     ~CrashLogFile() override { ::close(folderFd); }
 
     int write() {
-        return app::WriteCrashLog(folderFd, "Error - debt.txt", header,
-                                  {2026, 3, 7, 21, 5, 3, 6}, error, true);
+        return app::WriteCrashLog(folderFd, "Error - debt.txt", header, {2026, 3, 7, 21, 5, 3, 6},
+                                  error, true);
     }
 
     testing_support::TempDir dir;
@@ -335,8 +337,8 @@ TEST(BugReporter, TheBoxNamesTheLogOrWhyItIsMissing) {
     EXPECT_EQ(saved.caption, "Zelvane Error");
     EXPECT_EQ(saved.icon, platform::MsgIcon::Error);
     EXPECT_THAT(saved.text, testing::EndsWith("was saved as:\r\n/tmp/Error - debt.txt"));
-    const platform::BoxMessage lost =
-        app::ReporterNotStartedMessage("Zelvane", "/tmp/Error - debt.txt", "No space left on device");
+    const platform::BoxMessage lost = app::ReporterNotStartedMessage(
+        "Zelvane", "/tmp/Error - debt.txt", "No space left on device");
     EXPECT_THAT(lost.text, testing::HasSubstr("could not be saved as:\r\n/tmp/Error - debt.txt"));
     EXPECT_THAT(lost.text, testing::EndsWith("No space left on device"));
 }
