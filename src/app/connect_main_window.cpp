@@ -1,5 +1,6 @@
 #include "app/connect_main_window.h"
 
+#include "app/crash/fatal_error.h"
 #include "app/program_report_window_services.h"
 #include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
@@ -189,6 +190,15 @@ ui::MainWinServices MainWindowConnections::services() {
         sessionClosed();
         help.closeWindow();
     };
+    if (FatalError* fatal = fatalError_) {
+        window.errorLogFolder = [fatal](const std::string& folder) {
+            fatal->SetFatalErrorPath(folder);
+        };
+        window.bugReporter = [fatal](const std::string& displayName,
+                                     const std::string& siteAddress) {
+            fatal->configureBugReporter(displayName, siteAddress);
+        };
+    }
     return window;
 }
 

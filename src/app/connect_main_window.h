@@ -15,6 +15,8 @@
 
 namespace app {
 
+class FatalError;
+
 class MainWindowConnections {
   public:
     // `session`, `help` and `fileDialogs` must outlive this object and the main window.
@@ -25,6 +27,10 @@ class MainWindowConnections {
     ~MainWindowConnections();
     MainWindowConnections(const MainWindowConnections&) = delete;
     MainWindowConnections& operator=(const MainWindowConnections&) = delete;
+
+    // The crash log's folder follows the settings, and "Configure &Bug Reporter..."
+    // starts the bug reporter; `fatalError` must outlive the main window.
+    void connectCrashHandling(FatalError& fatalError) { fatalError_ = &fatalError; }
 
     // The session's services with the windows of other parts connected.
     ui::MainWinServices services();
@@ -39,6 +45,7 @@ class MainWindowConnections {
     HelpViewer& help_;
     ui::PlanFileDialogs* fileDialogs_;
     std::unique_ptr<ReportContext> reports_;
+    FatalError* fatalError_ = nullptr;
 };
 
 }  // namespace app

@@ -2,18 +2,25 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 #include "app/application_identity.h"
+#include "app/common/folders.h"
+#include "app/common/version_info.h"
 #include "app/connect_main_window.h"
+#include "app/crash/bug_reporter.h"
+#include "app/crash/crash_guard_application.h"
+#include "app/crash/fatal_error.h"
 #include "app/termination_signals.h"
 #include "app/widgets/qt_program_icon.h"
-#include "ui/main_win.h"
 #include "platform/qt/qt_locale.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_program_launcher.h"
 #include "platform/qt/single_instance.h"
 #include "platform/special_folders.h"
 #include "reports/render/report_fonts.h"
+#include "ui/main_win.h"
 
 #ifndef DEBT_VERSION
 #define DEBT_VERSION "0.0.0"
@@ -36,7 +43,10 @@ settings::ProgramLocation runningProgram() {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // The crash log names every argument, also those the application object takes.
+    CrashLogHeader crashHeader =
+        CollectCrashLogHeader(argc, argv, ThisProgramVersion(), platform::systemLocaleInfo());
+    CrashGuardApplication application(argc, argv);
     // From here on a SIGTERM waits in the event loop for the normal close path.
     TerminationSignals termination;
 
@@ -55,6 +65,25 @@ int RunProgram(int argc, char** argv) {
     platform::QtMessageBoxes boxes;
     platform::QtProgramLauncher launcher;
 
+    // From here on an error that nothing handles ends the program through the crash log.
+    FatalErrorServices crashServices;
+    crashServices.state = &state;
+    crashServices.launcher = &launcher;
+    crashServices.bugReporterFolder = GetCommonFilesDir(registry) + "Quorvale/";
+    crashServices.reporterNotStarted = [&boxes, &state](const std::string& logPath,
+                                                        const std::string& failure) {
+        platform::showMessage(boxes,
+                              ReporterNotStartedMessage(state.DisplayName, logPath, failure));
+    };
+    FatalError fatalError(std::move(crashHeader), std::move(crashServices));
+    fatalError.install();
+    application.setFatalError(&fatalError);
+    // The application outlives the crash handling: it lets go of it first.
+    struct LetGo {
+        CrashGuardApplication& application;
+        ~LetGo() { application.setFatalError(nullptr); }
+    } letGo{application};
+
     SessionServices services;
     services.registry = &registry;
     services.boxes = &boxes;
@@ -67,7 +96,15 @@ int RunProgram(int argc, char** argv) {
     // The help window lives as long as the main window and closes with it.
     HelpViewer help(boxes, defaultHelpFolder(), state.DisplayName);
     MainWindowConnections connections(session, help);
+    connections.connectCrashHandling(fatalError);
     ui::TMainWin window(connections.services());
+    fatalError.setBeforeReport([w = QPointer<ui::TMainWin>(&window)] {
+        if (!w)
+            return;
+        w->Shutdown();
+        for (QTimer* timer : w->findChildren<QTimer*>())
+            timer->stop();
+    });
     session.attachWindow(&window);
     QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &window,
                      &ui::TMainWin::bringToFront);
@@ -76,7 +113,9 @@ int RunProgram(int argc, char** argv) {
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.endSession(); });
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    fatalError.setBeforeReport({});
+    return status;
 }
 
 }  // namespace app

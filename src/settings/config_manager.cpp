@@ -214,7 +214,8 @@ void TConfigManager::exchangeFilePaths(SectionExchange& io) {
 }
 
 void TConfigManager::afterFilePathsLoaded() {
-    app::ForceDirectoriesEx(app::ExpandEnvironmentText(ErrorPathV));
+    // Crash logs are private, also when the folder lies in the shared temporary folder.
+    app::ForcePrivateDirectories(app::ExpandEnvironmentText(ErrorPathV));
 }
 
 void TConfigManager::exchangeReports(SectionExchange& io) {

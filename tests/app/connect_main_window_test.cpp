@@ -20,6 +20,7 @@
 
 #include "../ui/main_win_fixture.h"
 #include "../ui/main_win_profile.h"
+#include "app/crash/fatal_error.h"
 #include "modal_dialogs.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/compare_methods/interest_chart.h"
@@ -53,6 +54,48 @@ void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) 
         QTimer::singleShot(20, *poll);
     };
     QTimer::singleShot(0, *poll);
+}
+
+class RecordingLauncher final : public platform::ProgramLauncher {
+  public:
+    bool startDetached(const std::string& p, const std::vector<std::string>& a) override {
+        program = p;
+        arguments = a;
+        return true;
+    }
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// The crash log follows "Error Path v" each time the window applies the settings, and
+// "Configure &Bug Reporter..." starts the reporter with the name and the site.
+TEST_F(ConnectMainWindowTest, CrashLogFolderAndBugReporterCommand) {
+    RecordingLauncher launcher;
+    app::FatalErrorServices crash;
+    crash.state = &state;
+    crash.launcher = &launcher;
+    crash.bugReporterFolder = (home.root() / "common/Quorvale/").string();
+    app::FatalError fatalError(app::CrashLogHeader{}, crash);
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    connections.connectCrashHandling(fatalError);
+    ::setenv("DEBT_TEST_LOGS", home.home().c_str(), 1);
+    config().ErrorPathV = "%DEBT_TEST_LOGS%/crash logs/";
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+    const std::string folder = home.home().string() + "/crash logs/";
+    EXPECT_EQ(fatalError.crashLogFolder(), folder);
+    EXPECT_EQ(fatalError.crashLogPath().rfind(folder + "Error - ", 0), 0u);
+
+    std::filesystem::create_directories(home.root() / "common/Quorvale");
+    testing_support::writeFile(home.root() / "common/Quorvale/QVLBugRp", "");
+    window.findChild<QAction*>(QStringLiteral("mnuConfigureBugReporter"))->trigger();
+    EXPECT_EQ(launcher.program, (home.root() / "common/Quorvale/QVLBugRp").string());
+    EXPECT_EQ(launcher.arguments,
+              (std::vector<std::string>{"Zelvane", ui::TMainWin::kSiteAddress}));
+    window.close();
+    ::unsetenv("DEBT_TEST_LOGS");
 }
 
 TEST_F(ConnectMainWindowTest, AddOpensTheDebtEntryFormAndHelpFollowsTheWindow) {

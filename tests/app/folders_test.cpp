@@ -54,6 +54,24 @@ TEST_F(FoldersTest, ForceDirectoriesExCreatesEveryLevel) {
     EXPECT_EQ(app::CurrentActivity().text(), "");
 }
 
+// The crash-log folder under the shared temporary folder: what it creates is the user's
+// alone, what exists stays as it is.
+TEST_F(FoldersTest, PrivateDirectoriesAreCreatedForTheUserOnly) {
+    const fs::path temp = home.root() / "tmp";
+    fs::permissions(temp, fs::perms::all);
+    EXPECT_TRUE(app::ForcePrivateDirectories(temp.string() + "//Haldrun/Zelvane/"));
+    for (const fs::path& level : {temp / "Haldrun", temp / "Haldrun/Zelvane"})
+        EXPECT_EQ(fs::status(level).permissions() & fs::perms::all, fs::perms::owner_all) << level;
+    EXPECT_EQ(fs::status(temp).permissions() & fs::perms::all, fs::perms::all);
+
+    std::string error;
+    writeFile(home.home() / "file", "x");
+    EXPECT_FALSE(app::ForcePrivateDirectories(h() + "/file/sub", &error));
+    EXPECT_EQ(error.rfind(h() + "/file/sub: ", 0), 0u) << error;
+    EXPECT_FALSE(app::ForcePrivateDirectories(""));
+    EXPECT_EQ(app::CurrentActivity().text(), "");
+}
+
 TEST_F(FoldersTest, FolderMacrosRoundTrip) {
     const std::string paths[] = {
         h() + "/Documents/Plans/",

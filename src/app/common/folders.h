@@ -27,6 +27,11 @@ std::string GetCommonAppDataDir(platform::Registry& registry);
 // True when `folder` exists or was created with every missing level; false for "".
 bool ForceDirectoriesEx(const std::string& folder);
 
+// As ForceDirectoriesEx, but every level it creates is for the user only (0700): for a
+// folder of private files in a shared place (the crash logs under the temporary folder).
+// Levels that exist keep their permissions. On failure `error` gets the system's message.
+bool ForcePrivateDirectories(const std::string& folder, std::string* error = nullptr);
+
 // Adds a trailing "/" when missing.
 std::string IncludeTrailingSeparator(std::string folder);
 

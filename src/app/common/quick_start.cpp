@@ -4,6 +4,7 @@
 
 #include "app/common/activity_trail.h"
 #include "app/common/folders.h"
+#include "app/common/outside_program.h"
 
 namespace app {
 namespace {
@@ -15,14 +16,6 @@ using platform::RegRoot;
 bool isFile(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
-}
-
-// The file as named, or on Linux the same name without ".exe".
-std::string existingProgram(const std::string& path) {
-    if (isFile(path))
-        return path;
-    const std::string bare = path.substr(0, path.size() - 4);
-    return isFile(bare) ? bare : std::string();
 }
 
 std::string commonViewer(platform::Registry& registry) {
@@ -70,17 +63,13 @@ void SetQuickStartAtStartup(platform::Registry& registry, const std::string& pro
 
 std::string FindQuickStartViewer(platform::Registry& registry, const std::string& programFolder) {
     try {
-        const std::string candidates[] = {
+        return FirstExistingProgram({
             commonViewer(registry),
             programFolder + kQuickStartViewer,
             (fs::path(programFolder + "../Common Files/") / kQuickStartViewer)
                 .lexically_normal()
                 .string(),
-        };
-        for (const std::string& c : candidates) {
-            if (std::string found = existingProgram(c); !found.empty())
-                return found;
-        }
+        });
     } catch (...) {
     }
     return {};
@@ -88,7 +77,7 @@ std::string FindQuickStartViewer(platform::Registry& registry, const std::string
 
 bool QuickStartAvailable(platform::Registry& registry, const std::string& programFolder) {
     return isFile(programFolder + kQuickStartDocument) &&
-           !existingProgram(commonViewer(registry)).empty();
+           !ExistingProgram(commonViewer(registry)).empty();
 }
 
 void LaunchQuickStart(platform::Registry& registry, platform::ProgramLauncher& launcher,
