@@ -36,8 +36,9 @@ std::string text(const QLineEdit* edit) {
 
 // The colour's swatch on its button.
 void showSwatch(QPushButton* button, std::int32_t colour) {
-    QPixmap swatch(24, 12);
+    QPixmap swatch(40, 14);
     swatch.fill(app::colorFromStored(colour));
+    button->setIconSize(swatch.size());
     button->setIcon(QIcon(swatch));
 }
 

@@ -502,7 +502,7 @@ QWidget* TfrmPrefs::makeColourTab(const char* tabName, std::vector<int> groups) 
         const auto& g = all[index];
         layout->addWidget(groupCaption(p, qs(g.caption)));
         ColourGroup group{g.colour, g.pattern};
-        group.button = new QPushButton(QStringLiteral("Color..."), p);
+        group.button = new QPushButton(p);  // shows the colour as its icon
         group.button->setObjectName(QStringLiteral("btn") + qs(g.name) + QStringLiteral("Color"));
         group.button->setAccessibleName(qs(g.caption) + QStringLiteral(" color"));
         group.button->setAutoDefault(false);
@@ -512,10 +512,14 @@ QWidget* TfrmPrefs::makeColourTab(const char* tabName, std::vector<int> groups) 
         group.patterns->setAccessibleName(qs(g.caption) + QStringLiteral(" pattern"));
         group.shape = new PatternSample(QStringLiteral("shp") + qs(g.name), p);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("Color"), p));
+        auto* colourLabel = new QLabel(QStringLiteral("Color"), p);
+        colourLabel->setBuddy(group.button);
+        row->addWidget(colourLabel);
         row->addWidget(group.button);
         row->addSpacing(12);
-        row->addWidget(new QLabel(QStringLiteral("Pattern"), p));
+        auto* patternLabel = new QLabel(QStringLiteral("Pattern"), p);
+        patternLabel->setBuddy(group.patterns);
+        row->addWidget(patternLabel);
         row->addWidget(group.patterns);
         row->addSpacing(12);
         row->addWidget(group.shape);
