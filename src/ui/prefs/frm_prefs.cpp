@@ -338,9 +338,15 @@ void TfrmPrefs::showField(PrefsField field) {
 }
 
 bool TfrmPrefs::btnOKClick() {
-    const PrefsNumberTexts texts{text(edtDays_),        text(edtBackupCount_),
-                                 text(edtLeftMargin_),  text(edtRightMargin_),
-                                 text(edtTopMargin_),   text(edtBottomMargin_)};
+    PrefsNumberTexts texts;
+    texts.days = text(edtDays_);
+    texts.daysInUse = ckbxEvery_->isChecked();
+    texts.storedDays = config_.Days;
+    texts.backupCount = text(edtBackupCount_);
+    texts.leftMargin = text(edtLeftMargin_);
+    texts.rightMargin = text(edtRightMargin_);
+    texts.topMargin = text(edtTopMargin_);
+    texts.bottomMargin = text(edtBottomMargin_);
     const PrefsNumbersResult read = ReadPrefsNumbers(texts, config_.locale());
     if (read.refusal) {
         // Nothing is written: the stored values stay in force.

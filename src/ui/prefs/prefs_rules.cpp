@@ -79,7 +79,9 @@ PrefsNumbersResult ReadPrefsNumbers(const PrefsNumberTexts& texts,
         return PrefsNumbersResult{std::nullopt, PrefsRefusal{field, refusalBox(std::move(text))}};
     };
 
-    const std::optional<int> days = app::readWholeNumber(texts.days);
+    std::optional<int> days = app::readWholeNumber(texts.days);
+    if ((!days || *days < 0) && !texts.daysInUse)
+        days = texts.storedDays;
     if (!days || *days < 0)
         return refuse(PrefsField::Days,
                       "The number of days between backups must be a whole number.");

@@ -45,6 +45,10 @@ enum class PrefsField { Days, BackupCount, LeftMargin, RightMargin, TopMargin, B
 
 struct PrefsNumberTexts {
     std::string days;
+    // The days box is greyed while "Every" is off: a text there that is no number then
+    // leaves `storedDays` in force instead of being refused in a box nobody can edit.
+    bool daysInUse = true;
+    int storedDays = 1;
     std::string backupCount;
     std::string leftMargin, rightMargin, topMargin, bottomMargin;
 };

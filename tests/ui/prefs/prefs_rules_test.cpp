@@ -70,7 +70,12 @@ TEST(DaysBox, TakesDigitsAndTheEditingKeysAndNamesTheUnit) {
 }
 
 PrefsNumberTexts validTexts() {
-    return {"3", "10", "0.5", "0.5", "0.5", "0.2"};
+    PrefsNumberTexts texts;
+    texts.days = "3";
+    texts.backupCount = "10";
+    texts.leftMargin = texts.rightMargin = texts.topMargin = "0.5";
+    texts.bottomMargin = "0.2";
+    return texts;
 }
 
 TEST(PrefsNumbers, DaysBelowOneBecomeOne) {
@@ -81,6 +86,20 @@ TEST(PrefsNumbers, DaysBelowOneBecomeOne) {
     EXPECT_EQ(1, read.numbers->days);
     texts.days = "14";
     EXPECT_EQ(14, ReadPrefsNumbers(texts, LocaleInfo::englishUS()).numbers->days);
+}
+
+TEST(PrefsNumbers, AnUnreadableDaysBoxThatIsNotInUseKeepsTheStoredDays) {
+    PrefsNumberTexts texts = validTexts();
+    texts.daysInUse = false;
+    texts.storedDays = 6;
+    for (const char* days : {"", "-2", "99999999999"}) {
+        texts.days = days;
+        const auto read = ReadPrefsNumbers(texts, LocaleInfo::englishUS());
+        ASSERT_TRUE(read.numbers) << days;
+        EXPECT_EQ(6, read.numbers->days) << days;
+    }
+    texts.days = "0";  // a number: taken as typed, then raised to 1
+    EXPECT_EQ(1, ReadPrefsNumbers(texts, LocaleInfo::englishUS()).numbers->days);
 }
 
 TEST(PrefsNumbers, RefusesEntriesThatAreNoUsableNumberAndNamesTheField) {
@@ -137,7 +156,13 @@ TEST(PrefsNumbers, AcceptsTheLimitsAndReadsMarginsInTheUsersLocale) {
     EXPECT_EQ(999, us.numbers->backupCount);
     EXPECT_EQ(8.2, us.numbers->rightMargin);
 
-    const PrefsNumberTexts german{"3", "1", "0,5", "0,75", "1", "0,2"};
+    PrefsNumberTexts german;
+    german.days = "3";
+    german.backupCount = "1";
+    german.leftMargin = "0,5";
+    german.rightMargin = "0,75";
+    german.topMargin = "1";
+    german.bottomMargin = "0,2";
     const auto de = ReadPrefsNumbers(german, LocaleInfo::germanDE());
     ASSERT_TRUE(de.numbers);
     EXPECT_EQ(1, de.numbers->backupCount);
