@@ -16,12 +16,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -87,6 +89,12 @@ class TfrmPrefs : public QDialog {
                               settings::TFontRec* font, FontSizeLimits limits,
                               SampleKind kind = SampleKind::Plain);
     QLineEdit* addMarginBox(QWidget* parent, const char* name);
+    // A font button with its sample to its right.
+    QHBoxLayout* fontRow(FontButton& font);
+    // "Custom Header" or "Custom Footer": the check box, the three lines and their font.
+    QCheckBox* addCustomLines(QWidget* parent, QVBoxLayout* layout, const char* kind,
+                              bool settings::TConfigManager::*use, std::array<QLineEdit*, 3>& lines,
+                              settings::TFontRec* font, FontButton*& button);
 
     void fillControls();
     void FormShow();

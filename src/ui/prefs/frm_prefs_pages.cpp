@@ -327,58 +327,53 @@ QWidget* TfrmPrefs::makeReportsTab() {
     info->addStretch(1);
     layout->addLayout(info);
     pageInfo_ = &addFontButton(p, "PageInfoFont", QStringLiteral("Fon&t"), &pageInfoFont_, {6, 10});
-    auto* font = new QHBoxLayout;
-    font->addWidget(pageInfo_->button);
-    font->addWidget(pageInfo_->sample, 1);
-    layout->addLayout(font);
+    layout->addLayout(fontRow(*pageInfo_));
     layout->addStretch(1);
     for (QCheckBox* box : {ckbxPrintDate_, ckbxPageNumbers_, ckbxReportName_})
         connect(box, &QCheckBox::toggled, this, [this] { EnableDisable(); });
     return p;
 }
 
-namespace {
+QHBoxLayout* TfrmPrefs::fontRow(FontButton& font) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(font.button);
+    row->addWidget(font.sample, 1);
+    return row;
+}
 
-// Three header or footer lines under their check box, with their font.
-struct LinesGroup {
-    const char* check;
-    const char* checkText;
-    const char* lineName;
-    const char* font;
-    const char* fontText;
-};
-
-}  // namespace
+QCheckBox* TfrmPrefs::addCustomLines(QWidget* p, QVBoxLayout* layout, const char* kind,
+                                     bool TConfigManager::*use, std::array<QLineEdit*, 3>& lines,
+                                     settings::TFontRec* font, FontButton*& button) {
+    const QString name = qs(kind);
+    layout->addWidget(groupCaption(p, QStringLiteral("Custom ") + name));
+    const QByteArray checkName = QByteArray("ckbxUseCustom") + kind;
+    QCheckBox* check = addCheck(p, checkName.constData(), QStringLiteral("U&se Custom ") + name, use);
+    layout->addWidget(check);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QByteArray lineName =
+            QByteArray("edt") + kind + "Line" + QByteArray::number(static_cast<int>(i + 1));
+        lines[i] = lineEdit(p, lineName.constData());
+        lines[i]->setAccessibleName(
+            QStringLiteral("Custom %1 line %2").arg(name.toLower()).arg(i + 1));
+        layout->addWidget(lines[i]);
+    }
+    const QByteArray fontName = QByteArray("Custom") + kind + "Font";
+    button = &addFontButton(p, fontName.constData(), QStringLiteral("Fo&nt"), font, {8, 24});
+    layout->addLayout(fontRow(*button));
+    connect(check, &QCheckBox::toggled, this, [this] { EnableDisable(); });
+    return check;
+}
 
 QWidget* TfrmPrefs::makeHeadersTab() {
     QWidget* p = page("tabHeaders");
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(groupCaption(p, QStringLiteral("Debt Plan Information Header")));
-    FontButton& pers =
-        addFontButton(p, "PersHeaderFont", QStringLiteral("Fon&t"), &persHeaderFont_, {8, 16});
-    auto* row = new QHBoxLayout;
-    row->addWidget(pers.button);
-    row->addWidget(pers.sample, 1);
-    layout->addLayout(row);
-
-    layout->addWidget(groupCaption(p, QStringLiteral("Custom Header")));
-    ckbxUseCustomHeader_ = addCheck(p, "ckbxUseCustomHeader", QStringLiteral("U&se Custom Header"),
-                                    &TConfigManager::UsePermanentHeader);
-    layout->addWidget(ckbxUseCustomHeader_);
-    for (std::size_t i = 0; i < edtHeaderLines_.size(); ++i) {
-        const QByteArray name = "edtHeaderLine" + QByteArray::number(static_cast<int>(i + 1));
-        edtHeaderLines_[i] = lineEdit(p, name.constData());
-        edtHeaderLines_[i]->setAccessibleName(QStringLiteral("Custom header line %1").arg(i + 1));
-        layout->addWidget(edtHeaderLines_[i]);
-    }
-    customHeader_ = &addFontButton(p, "CustomHeaderFont", QStringLiteral("Fo&nt"),
-                                   &customHeaderFont_, {8, 24});
-    auto* font = new QHBoxLayout;
-    font->addWidget(customHeader_->button);
-    font->addWidget(customHeader_->sample, 1);
-    layout->addLayout(font);
+    layout->addLayout(fontRow(
+        addFontButton(p, "PersHeaderFont", QStringLiteral("Fon&t"), &persHeaderFont_, {8, 16})));
+    ckbxUseCustomHeader_ =
+        addCustomLines(p, layout, "Header", &TConfigManager::UsePermanentHeader, edtHeaderLines_,
+                       &customHeaderFont_, customHeader_);
     layout->addStretch(1);
-    connect(ckbxUseCustomHeader_, &QCheckBox::toggled, this, [this] { EnableDisable(); });
     return p;
 }
 
@@ -391,30 +386,12 @@ QWidget* TfrmPrefs::makeFootersTab() {
     layout->addWidget(ckbxUseTempFooter_);
     tempFooter_ = &addFontButton(p, "TempFooterFont", QStringLiteral("Fon&t"), &tempFooterFont_,
                                  {8, 24});
-    auto* row = new QHBoxLayout;
-    row->addWidget(tempFooter_->button);
-    row->addWidget(tempFooter_->sample, 1);
-    layout->addLayout(row);
-
-    layout->addWidget(groupCaption(p, QStringLiteral("Custom Footer")));
-    ckbxUseCustomFooter_ = addCheck(p, "ckbxUseCustomFooter", QStringLiteral("U&se Custom Footer"),
-                                    &TConfigManager::UsePermanentFooter);
-    layout->addWidget(ckbxUseCustomFooter_);
-    for (std::size_t i = 0; i < edtFooterLines_.size(); ++i) {
-        const QByteArray name = "edtFooterLine" + QByteArray::number(static_cast<int>(i + 1));
-        edtFooterLines_[i] = lineEdit(p, name.constData());
-        edtFooterLines_[i]->setAccessibleName(QStringLiteral("Custom footer line %1").arg(i + 1));
-        layout->addWidget(edtFooterLines_[i]);
-    }
-    customFooter_ = &addFontButton(p, "CustomFooterFont", QStringLiteral("Fo&nt"),
-                                   &permFooterFont_, {8, 24});
-    auto* font = new QHBoxLayout;
-    font->addWidget(customFooter_->button);
-    font->addWidget(customFooter_->sample, 1);
-    layout->addLayout(font);
-    layout->addStretch(1);
+    layout->addLayout(fontRow(*tempFooter_));
     connect(ckbxUseTempFooter_, &QCheckBox::toggled, this, [this] { EnableDisable(); });
-    connect(ckbxUseCustomFooter_, &QCheckBox::toggled, this, [this] { EnableDisable(); });
+    ckbxUseCustomFooter_ =
+        addCustomLines(p, layout, "Footer", &TConfigManager::UsePermanentFooter, edtFooterLines_,
+                       &permFooterFont_, customFooter_);
+    layout->addStretch(1);
     return p;
 }
 
