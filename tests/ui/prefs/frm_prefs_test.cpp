@@ -307,6 +307,9 @@ TEST_F(PrefsDialogTest, MarginBoxesStepFilterAndReadInTheUsersLocale) {
     QTest::keyClicks(top, QStringLiteral("1a-,.25x"));
     EXPECT_EQ(QStringLiteral("1.25"), top->text());
     EXPECT_EQ(7, top->maxLength());
+    QTest::keyClick(top, Qt::Key_Up);
+    EXPECT_EQ(QStringLiteral("1.35"), top->text());
+    QTest::keyClick(top, Qt::Key_Down);
     click("btnOK");
     const auto stored = reloaded();
     EXPECT_EQ(0.0, stored->LeftMargin);
