@@ -34,7 +34,7 @@ ui/what_if           qt   platform platform/qt app/common plan calc settings rep
 ui/compare_methods   qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/backup            qt   platform platform/qt app/common plan app/widgets
 ui/password          qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
-ui/prefs             qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
+ui/prefs             qt   platform platform/qt app/common plan calc settings settings/report_fonts app/widgets app/help ui/forms
 ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/compare_methods
 app/crash            qt   platform platform/qt app/common
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render

@@ -18,6 +18,7 @@
 #include "ui/open_save/frm_save_as.h"
 #include "ui/password/frm_password.h"
 #include "ui/password/frm_password_prompt.h"
+#include "ui/prefs/frm_prefs.h"
 #include "ui/what_if/frm_what_if.h"
 #include "ui/what_if/run_what_if.h"
 
@@ -125,6 +126,14 @@ ui::MainWinServices MainWindowConnections::services() {
         return ui::runPasswordPrompt(owner, expected, passwordServices(session, help));
     };
 
+    // The main window and the report selection forms reload the settings afterwards.
+    window.preferences = [&session, &help, registry = window.registry](QWidget* owner) {
+        const app::ProcessState& state = session.state();
+        ui::runPrefs(owner, ui::prefsServicesFrom(session.config(), session.boxes(), *registry,
+                                                  state.DisplayName,
+                                                  state.Custom.customised && state.Custom.HSS,
+                                                  help.function()));
+    };
     window.tempFooter = [&reports](QWidget* owner) {
         reports::TfrmTempFooter form(reports.footer, reports.services, owner);
         form.exec();

@@ -262,7 +262,13 @@ void TMainWin::postReloadMessage() {
 }
 
 void TMainWin::reloadSettings() {
+    // The reduction plan and priority method of the open plan are this session's, kept in
+    // the settings only until shutdown stores them: the stored ones must not replace them.
+    const std::int32_t reductionPlan = config_->LastReductionPlan;
+    const std::int32_t priorityMethod = config_->LastPriorityMethod;
     config_->LoadSettings(settings::kAllSections);
+    config_->LastReductionPlan = reductionPlan;
+    config_->LastPriorityMethod = priorityMethod;
     ApplyConfig();
 }
 

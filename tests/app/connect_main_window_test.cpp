@@ -252,3 +252,57 @@ TEST_F(ConnectMainWindowTest, CompareMethodsDrawsInTheConfiguredGraphColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Preferences from the main window and from the report selection: the real dialog opens,
+// OK saves, and the main window then works with the saved settings.
+TEST_F(ConnectMainWindowTest, PreferencesOpenFromTheMainWindowAndFromTheReportSelection) {
+    app::HelpViewer help(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+    app::MainWindowConnections connections(startSession(), help);
+    ui::TMainWin window(connections.services());
+    window.show();
+    QApplication::processEvents();
+
+    const auto setBackupCount = [](const char* count) {
+        return [count](QWidget& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Zelvane Preferences"));
+            form.findChild<QLineEdit*>(QStringLiteral("edtBackupCount"))
+                ->setText(QString::fromUtf8(count));
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        };
+    };
+    bool seen = false;
+    whenShown("frmPrefs", setBackupCount("25"), &seen);
+    window.findChild<QAction*>(QStringLiteral("mnuOptionsPrefs"))->trigger();
+    EXPECT_TRUE(seen);
+    QApplication::processEvents();
+    EXPECT_EQ(config().BackupCount, 25);
+
+    const plan::TClientRec plan = ui_testing::planWith({{.name = "Visa"}});
+    window.planState().ActivePlan = plan;
+    window.planState().SavedPlan = plan;
+    window.planState().NumDebts = 1;
+    window.PutClientToScreen();
+    bool reportsSeen = false;
+    bool prefsSeen = false;
+    whenShown(
+        "frmDebtElimReport",
+        [&](QWidget& form) {
+            reportsSeen = true;
+            whenShown("frmPrefs", setBackupCount("30"), &prefsSeen);
+            form.findChild<QAction*>(QStringLiteral("mnuPreferences"))->trigger();
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                              Qt::LeftButton);
+        },
+        &reportsSeen);
+    window.findChild<QAction*>(QStringLiteral("mnuCreateReport"))->trigger();
+    EXPECT_TRUE(reportsSeen);
+    EXPECT_TRUE(prefsSeen);
+    QApplication::processEvents();
+    EXPECT_EQ(config().BackupCount, 30);
+    window.close();
+}
+
+}  // namespace

@@ -559,6 +559,22 @@ TEST_F(MainWinCommandsTest, PreferencesPostTheReloadMessage) {
     EXPECT_EQ(errorFolder, home.home().string() + "/errors/");
 }
 
+TEST_F(MainWinCommandsTest, ReloadAfterPreferencesKeepsThePlansReductionPlanAndPriorityMethod) {
+    // The store still holds the choices of the last shutdown: a debt reduction schedule.
+    start([&](ui::MainWinServices& s) { s.preferences = [](QWidget*) {}; });
+    find<QComboBox>("cmbxPriorityMethod")->setCurrentIndex(4);
+    find<QComboBox>("cmbxReductionPlan")->setCurrentIndex(1);
+    ASSERT_FALSE(find<QFrame>("pnlLoanConsolidation")->isHidden());
+
+    action("mnuOptionsPrefs")->trigger();  // closed with Cancel: nothing saved
+    QApplication::processEvents();
+    EXPECT_EQ(config().LastReductionPlan, 1);
+    EXPECT_EQ(config().LastPriorityMethod, 4);
+    EXPECT_FALSE(find<QFrame>("pnlLoanConsolidation")->isHidden());
+    EXPECT_TRUE(find<QFrame>("pnlDebtReductionSchedule")->isHidden());
+    EXPECT_EQ(+window->planState().ActivePlan.ReductionPlan, 2);
+}
+
 TEST_F(MainWinCommandsTest, MenuStylesAndAnimations) {
     // Styles 1 to 5 differ from each other and from the flat look of any other value.
     std::vector<QString> sheets;

@@ -80,11 +80,16 @@ TEST(HelpTopics, EveryTopicTheProgramOpensIsAPageOfTheHelpFolder) {
         "Report_Preview.htm",
         "Printing.htm",
         "Temporary_Footer.htm",
+        "Backup.htm",
+        "Report_Preferences.htm",
+        "Calc.htm",
     };
     for (const char* name : expected)
         EXPECT_TRUE(topics.count(name)) << name << " is no longer found in the sources";
 
     const fs::path help = fs::path(DEBT_SOURCE_DIR) / "help";
+    // The one topic opened without its extension, which the help call adds.
+    EXPECT_TRUE(fs::exists(help / "Appearance.htm"));
     for (const auto& [name, files] : topics) {
         const std::string where = *files.begin();
         const std::size_t hash = name.find('#');
