@@ -20,6 +20,15 @@ PrefsServices prefsServicesFrom(settings::TConfigManager& config, platform::Mess
     services.hideSplashScreenOption = hideSplashScreenOption;
     services.showHelp = std::move(showHelp);
     services.applyScreenFonts = [&config](QWidget& form) { app::ApplyScreenFonts(&form, config); };
+    services.chooseFont = [&config, help = services.showHelp](
+                              QWidget* owner, const settings::TFontRec& font,
+                              FontSizeLimits limits) {
+        FontChoiceServices choice;
+        choice.buttonAlignment = config.ButtonAlignment;
+        choice.applyScreenFonts = [&config](QWidget& form) { app::ApplyScreenFonts(&form, config); };
+        choice.showHelp = help;
+        return runFontChoice(owner, font, limits, choice);
+    };
     services.quickStartAtStartup = [&registry] {
         return app::QuickStartAtStartup(registry, settings::kProductName);
     };
