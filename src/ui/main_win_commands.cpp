@@ -240,7 +240,7 @@ void TMainWin::openWebPage(WebPage page) {
     // A customised program opens the distributor's address, the maker's page otherwise.
     const std::optional<std::string> custom = CustomizedAddress(state_.Custom, page);
     const std::string address =
-        custom ? *custom : kSiteAddress + std::string(MakerPage(page)) +
+        custom ? *custom : kSiteAddress + std::string(SitePage(page)) +
                                app::GetOrderID(*services_.registry);
     if (address.empty())
         return;

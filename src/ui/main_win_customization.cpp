@@ -14,16 +14,10 @@ CustomizedMenuItems CustomizedMenus(const app::Customization& custom) {
     return items;
 }
 
-const char* MakerPage(WebPage page) {
-    switch (page) {
-        case WebPage::HomePage:
-            return "";
-        case WebPage::Knowledgebase:
-            return "kb.htm";
-        case WebPage::Support:
-            return "support.htm";
-    }
-    return "";
+const char* SitePage(WebPage page) {
+    // In the order of WebPage.
+    static constexpr const char* kSitePages[] = {"", "kb.htm", "support.htm"};
+    return kSitePages[static_cast<int>(page)];
 }
 
 std::optional<std::string> CustomizedAddress(const app::Customization& custom, WebPage page) {

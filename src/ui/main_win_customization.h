@@ -24,7 +24,7 @@ CustomizedMenuItems CustomizedMenus(const app::Customization& custom);
 enum class WebPage { HomePage, Knowledgebase, Support };
 
 // The maker's page below its site address: "", "kb.htm" or "support.htm".
-const char* MakerPage(WebPage page);
+const char* SitePage(WebPage page);
 
 // The address a customised program opens for the item; nothing when the program is not
 // customised (the maker's page is opened then).

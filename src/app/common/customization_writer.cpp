@@ -62,6 +62,15 @@ std::optional<Assignment> parseAssignment(const std::string& text, std::string& 
 
 }  // namespace
 
+std::string CheckCustomization(const std::vector<std::string>& assignments) {
+    for (const std::string& text : assignments) {
+        std::string error;
+        if (!parseAssignment(text, error))
+            return error;
+    }
+    return {};
+}
+
 std::string WriteCustomization(platform::Registry& registry,
                                const std::vector<std::string>& assignments) {
     std::vector<Assignment> checked;

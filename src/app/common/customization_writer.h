@@ -10,6 +10,10 @@
 
 namespace app {
 
+// The reason the first of `assignments` cannot be stored (not NAME=VALUE, an unknown name,
+// a number that is none), or "" when all can.
+std::string CheckCustomization(const std::vector<std::string>& assignments);
+
 // Stores every "NAME=VALUE" of `assignments` (names as customization_reader.h lists them,
 // in any letter case; a number in decimal, or hexadecimal after "0x") in the machine
 // hive of `registry`, keeping the hive's other keys and values. Everything is checked

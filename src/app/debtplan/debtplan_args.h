@@ -39,7 +39,7 @@ enum class CommandKind {
 
 struct Command {
     CommandKind kind = CommandKind::Help;
-    std::string dataFile;  // the machine hive file of customize
+    std::string dataFile;      // FILE (OLDFILE of convert, HIVE of customize)
     std::string transferFile;  // OUT.dbt of export, IN.dbt of import, OUT.dat of convert
     std::optional<int> plan;   // --plan; a number too large to be a record is INT_MAX
     ScheduleFormat format = ScheduleFormat::Json;

@@ -175,6 +175,10 @@ int convertOld(const Command& c, std::ostream& out, std::ostream& err) {
 
 // Writes a distributor's customization into the machine hive file.
 int customize(const Command& c, std::ostream& err) {
+    if (const std::string wrong = app::CheckCustomization(c.assignments); !wrong.empty()) {
+        err << "debtplan: " << wrong << '\n';
+        return kExitUsage;
+    }
     platform::Registry registry(std::string(), c.dataFile);
     const std::string problem = app::WriteCustomization(registry, c.assignments);
     return problem.empty() ? 0 : failWith(err, problem);

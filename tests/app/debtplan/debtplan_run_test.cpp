@@ -166,9 +166,12 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
         {{"customize", "@m.reg", "--plan", "1"}, 2, "unknown option '--plan' for customize"},
         {{"list", "@two.dat", "--set", "CN=1"}, 2, "unknown option '--set' for list"},
         {{"customize", "@m.reg", "--set", "CN=1", "--set", "XX=1"},
-         1,
+         2,
          "unknown customization value 'XX'"},
-        {{"customize", "@m.reg", "--set", "SIP=left"}, 1, "invalid number 'left' for SIP"},
+        {{"customize", "@m.reg", "--set", "SIP=left"}, 2, "invalid number 'left' for SIP"},
+        {{"customize", "@two.dat/machine.reg", "--set", "CN=1"},
+         1,
+         "cannot write " + path("two.dat/machine.reg") + ": Not a directory"},
     };
     for (const auto& c : cases) {
         std::string line;
