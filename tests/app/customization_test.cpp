@@ -47,8 +47,8 @@ TEST(CustomizationCipherTest, EveryLengthRoundTrips) {
 }
 
 TEST(CustomizationCipherTest, ValuesThatAreNotBase64DoNotDecipher) {
-    for (const char* stored : {"Acme Debt", "Acm!", "EBYCF1YlCQc", "EBYC=1Yl", "uA=A", "u===", "uB==",
-                               "EBYCF1YlCQcl\n", "EBYC F1Y"}) {
+    for (const char* stored : {"Acme Debt", "Acm!", "EBYCF1YlCQc", "EBYC=1Yl", "uA=A",
+                               "u===", "uB==", "EBYCF1YlCQcl\n", "EBYC F1Y"}) {
         SCOPED_TRACE(stored);
         EXPECT_EQ(app::DecipherCustomText(stored), std::nullopt);
     }
@@ -149,8 +149,10 @@ TEST_F(CustomizationReaderTest, EveryValueIsReadAndMissingOnesKeepTheirDefaults)
 }
 
 TEST_F(CustomizationReaderTest, ValuesOfTheWrongKindOrCipherAreLeftEmpty) {
-    machineKey("\"CN\"=dword:00000001\n\"PN\"=\"Acme Debt\"\n\"HP\"=dword:00000001\n"
-               "\"HBR\"=\"1\"\n\"SIP\"=\"3\"\n" + text("KB", "https://acme.example/kb"));
+    machineKey(
+        "\"CN\"=dword:00000001\n\"PN\"=\"Acme Debt\"\n\"HP\"=dword:00000001\n"
+        "\"HBR\"=\"1\"\n\"SIP\"=\"3\"\n" +
+        text("KB", "https://acme.example/kb"));
     const app::Customization c = read();
     EXPECT_TRUE(c.customised);
     EXPECT_EQ(c.PN, "");  // not enciphered
@@ -164,7 +166,7 @@ TEST_F(CustomizationReaderTest, PicturesAreNamedOnlyWhenCustomisedAndPresent) {
     writeFile(programFolder() + "custIcon.ico", "icon");
     writeFile(programFolder() + "custSplashBackground.jpg", "jpeg");
     fs::create_directories(programFolder() + "custLogo.jpg");  // a folder is no picture
-    EXPECT_EQ(read().iconFile, "");  // not customised
+    EXPECT_EQ(read().iconFile, "");                            // not customised
     machineKey("\"CN\"=dword:00000001\n");
     const app::Customization c = read();
     EXPECT_EQ(c.iconFile, programFolder() + "custIcon.ico");
@@ -177,8 +179,8 @@ TEST_F(CustomizationReaderTest, WriterStoresWhatTheReaderReadsAndKeepsTheRest) {
     writeFile(registry.hivePath(RegRoot::LocalMachine),
               "Windows Registry Editor Version 5.00\n\n"
               "[HKEY_LOCAL_MACHINE\\Software\\Other]\n\"Keep\"=dword:00000007\n");
-    EXPECT_EQ(app::WriteCustomization(registry, {"CN=1", "pn=Zürich Débt – €5", "HP=",
-                                                 "SIP=0x3", "HBR=-1", "CRP=Acme\\Logs"}),
+    EXPECT_EQ(app::WriteCustomization(registry, {"CN=1", "pn=Zürich Débt – €5", "HP=", "SIP=0x3",
+                                                 "HBR=-1", "CRP=Acme\\Logs"}),
               "");
     const app::Customization c = read();
     EXPECT_TRUE(c.customised);
@@ -223,8 +225,7 @@ TEST_F(CustomizationReaderTest, WriterRefusesBadAssignmentsAndWritesNothing) {
     }
     registry.setReadOnly(RegRoot::LocalMachine, true);
     EXPECT_EQ(app::WriteCustomization(registry, {"CN=1"}),
-              "cannot write " + registry.hivePath(RegRoot::LocalMachine) +
-                  ": Access is denied.");
+              "cannot write " + registry.hivePath(RegRoot::LocalMachine) + ": Access is denied.");
     EXPECT_FALSE(fs::exists(registry.hivePath(RegRoot::LocalMachine)));
 }
 

@@ -2,6 +2,8 @@
 // hive before the settings, the name, the main window's items and icon, the web
 // addresses and the crash-log folder.
 
+#include "ui/main_win_customization.h"
+
 #include <QAction>
 #include <QImage>
 #include <QMenu>
@@ -13,7 +15,6 @@
 #include "app/widgets/qt_program_icon.h"
 #include "main_win_fixture.h"
 #include "platform/ini_file.h"
-#include "ui/main_win_customization.h"
 
 namespace ui_testing {
 namespace {
@@ -75,10 +76,22 @@ TEST_F(MainWinCustomizationTest, ItemsAndTitleFollowTheCustomization) {
     } cases[] = {
         {"no key", {}, "Zelvane", true, true, true, true, true},
         {"CN 2", {"CN=2", "PN=Acme Debt", "HBR=1"}, "Zelvane", true, true, true, true, true},
-        {"PN empty", {"CN=1", "PN=", "HP=h", "KB=k", "SP=s"}, "Zelvane", false, true, true, true,
+        {"PN empty",
+         {"CN=1", "PN=", "HP=h", "KB=k", "SP=s"},
+         "Zelvane",
+         false,
+         true,
+         true,
+         true,
          true},
-        {"HP empty, KB set", {"CN=1", "PN=Acme", "HP=", "KB=k"}, "Acme", false, false, true,
-         false, true},
+        {"HP empty, KB set",
+         {"CN=1", "PN=Acme", "HP=", "KB=k"},
+         "Acme",
+         false,
+         false,
+         true,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,9 +168,8 @@ TEST_F(MainWinCustomizationTest, CrashLogFolderReplacesOnlyTheDefault) {
 
     // A later run finds the folder made by somebody's ForceDirectories at 0755 and makes
     // it private again; the setting stays.
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
     startSession();
     EXPECT_EQ(config().ErrorPathV, folder);
     EXPECT_EQ(modeOf(folder), fs::perms::owner_all);

@@ -29,14 +29,22 @@ struct CustomValueName {
 };
 
 inline constexpr std::array<CustomValueName, 17> kCustomValueNames = {{
-    {"CN", CustomValueKind::DWord},   {"PN", CustomValueKind::Text},
-    {"HP", CustomValueKind::Text},    {"KB", CustomValueKind::Text},
-    {"SP", CustomValueKind::Text},    {"ACW", CustomValueKind::Text},
-    {"APW", CustomValueKind::Text},   {"ASE", CustomValueKind::Text},
-    {"ABC", CustomValueKind::Text},   {"CRP", CustomValueKind::Text},
-    {"HBR", CustomValueKind::DWord},  {"HSS", CustomValueKind::DWord},
-    {"SSC", CustomValueKind::DWord},  {"SPN", CustomValueKind::DWord},
-    {"SPV", CustomValueKind::DWord},  {"SPI", CustomValueKind::DWord},
+    {"CN", CustomValueKind::DWord},
+    {"PN", CustomValueKind::Text},
+    {"HP", CustomValueKind::Text},
+    {"KB", CustomValueKind::Text},
+    {"SP", CustomValueKind::Text},
+    {"ACW", CustomValueKind::Text},
+    {"APW", CustomValueKind::Text},
+    {"ASE", CustomValueKind::Text},
+    {"ABC", CustomValueKind::Text},
+    {"CRP", CustomValueKind::Text},
+    {"HBR", CustomValueKind::DWord},
+    {"HSS", CustomValueKind::DWord},
+    {"SSC", CustomValueKind::DWord},
+    {"SPN", CustomValueKind::DWord},
+    {"SPV", CustomValueKind::DWord},
+    {"SPI", CustomValueKind::DWord},
     {"SIP", CustomValueKind::DWord},
 }};
 

@@ -17,9 +17,9 @@ struct CommandShape {
     std::size_t files;  // positional arguments after the command
     bool takesPlan;
     bool takesFormat;
-    bool isReport = false;  // takes --pdf (required) and --sections
-    bool isWhatIf = false;  // takes --debt (required), --payment and --months
-    bool needsPlan = false;  // --plan is required
+    bool isReport = false;     // takes --pdf (required) and --sections
+    bool isWhatIf = false;     // takes --debt (required), --payment and --months
+    bool needsPlan = false;    // --plan is required
     bool isCustomize = false;  // takes --set NAME=VALUE, once or more (required)
 };
 
@@ -33,8 +33,7 @@ const std::map<std::string, CommandShape>& shapes() {
         {"report", {CommandKind::Report, 1, true, false, true, false, true}},
         {"whatif", {CommandKind::WhatIf, 1, true, false, false, true, true}},
         {"convert", {CommandKind::Convert, 2, false, false}},
-        {"customize",
-         {CommandKind::Customize, 1, false, false, false, false, false, true}},
+        {"customize", {CommandKind::Customize, 1, false, false, false, false, false, true}},
     };
     return m;
 }
@@ -222,9 +221,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     const std::size_t wanted = shape->second.files;
     if (files.size() < wanted) {
-        return fail(wanted == 1 ? std::string(shape->second.isCustomize ? "missing HIVE for "
-                                                                         : "missing data file for ") +
-                                      name
+        if (shape->second.isCustomize)
+            return fail("missing HIVE for " + name);
+        return fail(wanted == 1 ? "missing data file for " + name
                                 : "missing " + std::string(files.empty() ? "data file and " : "") +
                                       (name == "export"    ? "OUT.dbt"
                                        : name == "convert" ? "OUT.dat"

@@ -190,8 +190,8 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
 }
 
 TEST_F(DebtplanTest, CustomizeWritesAMachineHiveTheProgramReads) {
-    const Outcome r = run({"customize", "@etc/machine.reg", "--set", "CN=1", "--set=PN=Acme Debt",
-                           "--set", "HBR=1"});
+    const Outcome r = run(
+        {"customize", "@etc/machine.reg", "--set", "CN=1", "--set=PN=Acme Debt", "--set", "HBR=1"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
