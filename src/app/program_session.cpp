@@ -6,6 +6,7 @@
 
 #include "app/common/activity_trail.h"
 #include "app/common/quick_start.h"
+#include "app/program_customization.h"
 #include "app/widgets/qt_printers.h"
 
 namespace app {
@@ -13,6 +14,10 @@ namespace app {
 ProgramSession::ProgramSession(ProcessState& state, SessionServices services)
     : state_(state), services_(std::move(services)) {
     CurrentActivity().clear();
+
+    // The customization first: a customised name names the INI root section and the
+    // version value, so "Uses" is read from and written to the same place.
+    ReadProgramCustomization(state_, *services_.registry, services_.program.folder);
 
     // 2. The configuration: location, every setting, the running version.
     config_ = std::make_unique<settings::TConfigManager>(*services_.registry, *services_.boxes,
@@ -28,6 +33,9 @@ ProgramSession::ProgramSession(ProcessState& state, SessionServices services)
     config_->ReadPrefLocation();
     config_->LoadSettings(settings::kAllSections);
     config_->StoreVersion(services_.version);
+
+    // 3. The customization's crash-log folder; its menu items belong to the window.
+    ApplyCustomCrashLogFolder(*config_, state_.Custom);
 
     // 4. Count this run.
     if (CountRun(config_->Uses))
@@ -64,7 +72,7 @@ ProgramSession::ProgramSession(ProcessState& state, SessionServices services)
     if (services_.launcher && quickStartAvailable_ &&
         QuickStartAtStartup(*services_.registry, settings::kProductName)) {
         LaunchQuickStart(*services_.registry, *services_.launcher, state_.ProgramFolder,
-                         std::string(settings::kProductName) + ":", kQuickStartDocument);
+                         QuickStartTitle(state_.Custom), kQuickStartDocument);
     }
 }
 

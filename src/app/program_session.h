@@ -2,9 +2,9 @@
 
 // One run of the debt program below its windows: it owns the settings read at the start
 // and works on the process state. Its creation runs the start-up steps that need no window
-// (settings, run count, data file, backup at start, screen size, printers, quick start
-// guide); it hands all of that to the main window and backs the data file up when the
-// window has closed.
+// (the customization, settings, run count, data file, backup at start, screen size,
+// printers, quick start guide); it hands all of that to the main window and backs the data
+// file up when the window has closed.
 
 #include <QWidget>
 #include <memory>

@@ -56,7 +56,6 @@ int RunProgram(int argc, char** argv) {
         return 0;
 
     ProcessState state;
-    SetApplicationIdentity(application, state, QStringLiteral(DEBT_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvale.debt"));
     reports::registerReportFonts();
@@ -92,6 +91,9 @@ int RunProgram(int argc, char** argv) {
     services.program = runningProgram();
     services.version = DEBT_VERSION;
     ProgramSession session(state, services);
+    // The session has read the customization: the application takes its name and icon.
+    SetApplicationIdentity(application, state, QStringLiteral(DEBT_VERSION));
+    QApplication::setWindowIcon(ProgramIcon(state.Custom));
 
     // The help window lives as long as the main window and closes with it.
     HelpViewer help(boxes, defaultHelpFolder(), state.DisplayName);

@@ -1,7 +1,5 @@
 #include "platform/registry.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_access.h"
 #include "platform/safe_file_write.h"
 #include "platform/text_compare.h"
 
@@ -372,18 +371,7 @@ void Registry::setReadOnly(RegRoot root, bool readOnly) {
 bool Registry::isWritable(RegRoot root) const {
     if (root == RegRoot::CurrentUser ? userReadOnly_ : machineReadOnly_)
         return false;
-    std::filesystem::path p(hivePath(root));
-    std::error_code ec;
-    if (std::filesystem::exists(p, ec)) {
-        return ::access(p.c_str(), W_OK) == 0 && ::access(p.parent_path().c_str(), W_OK) == 0;
-    }
-    for (p = p.parent_path(); !p.empty(); p = p.parent_path()) {
-        if (std::filesystem::exists(p, ec))
-            return ::access(p.c_str(), W_OK) == 0;
-        if (p == p.root_path())
-            break;
-    }
-    return false;
+    return canWriteFile(hivePath(root));
 }
 
 RegistryHive Registry::load(RegRoot root) const {

@@ -12,6 +12,7 @@
 
 #include "app/common/folders.h"
 #include "app/common/path_macros.h"
+#include "platform/file_access.h"
 #include "platform/ini_file.h"
 #include "platform/text_compare.h"
 
@@ -393,6 +394,11 @@ bool TConfigBase::machineWideInRegistry(int scope, const std::string& key) {
     return (AllUsersSame || scope == cfgPerMachine) && CanWriteRegKey(key, RegRoot::LocalMachine);
 }
 
+bool TConfigBase::machineIniWritable(const std::string& folder) const {
+    return app::ForceDirectoriesEx(folder) &&
+           platform::canWriteFile(folder + changeExtension(program_.exeName, ".ini"));
+}
+
 std::string TConfigBase::iniPathFor(int scope, std::string* error) {
     std::string folder;
     if (PrefLocation_ == PrefLocation::OnUsb) {
@@ -400,6 +406,11 @@ std::string TConfigBase::iniPathFor(int scope, std::string* error) {
     } else {
         if (AllUsersSame || scope == cfgPerMachine) {
             folder = app::GetSpecialFolder(platform::csidl::CommonAppData);
+            if (!folder.empty() && !machineIniWritable(folder + kIniSubFolder)) {
+                // As the registry overlay does for a machine key an ordinary user may not
+                // write, the machine-wide values stay with the user: no box at every save.
+                folder = app::GetSpecialFolder(platform::csidl::AppData);
+            }
         } else if (scope == cfgPerUserRoam) {
             folder = app::GetSpecialFolder(platform::csidl::AppData);
         } else if (scope == cfgPerUserNonRoam) {

@@ -81,7 +81,8 @@ class TConfigBase {
     bool CanWriteRegKey(const std::string& key, platform::RegRoot root);
 
     // The INI file a scope uses in the file locations ("" for an unknown scope); the
-    // folder is created.
+    // folder is created. Machine-wide values go to the roaming file when the machine-wide
+    // file cannot be made or written.
     std::string iniPathFor(int scope, std::string* error = nullptr);
 
     // "All Users Same": forced true "On USB", read from the store in "Registry Classic",
@@ -107,6 +108,8 @@ class TConfigBase {
   private:
     PrefBackend& requireOpen(const char* message);
     bool machineWideInRegistry(int scope, const std::string& key);
+    // Whether the machine-wide INI file in `folder` can be made and written.
+    bool machineIniWritable(const std::string& folder) const;
 
     platform::Registry& registry_;
     platform::MessageBoxes& boxes_;

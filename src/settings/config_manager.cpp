@@ -143,6 +143,10 @@ class SectionExchange {
     bool loading_;
 };
 
+std::string DefaultErrorPath() {
+    return app::GetTempFolder() + "/Haldrun/Zelvane/";
+}
+
 TConfigManager::TConfigManager(platform::Registry& registry, platform::MessageBoxes& boxes,
                                ProgramLocation program, platform::LocaleInfo locale)
     : TConfigBase(registry, boxes, std::move(program)), locale_(std::move(locale)) {}
@@ -208,7 +212,7 @@ void TConfigManager::exchangeBackup(SectionExchange& io) {
 }
 
 void TConfigManager::exchangeFilePaths(SectionExchange& io) {
-    std::string legacyPath = app::GetTempFolder() + "/Haldrun/Zelvane/";
+    std::string legacyPath = DefaultErrorPath();
     io.readOnlyText("Error Path", legacyPath, legacyPath);
     io.path("Error Path v", ErrorPathV, legacyPath);
 }

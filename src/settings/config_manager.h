@@ -50,6 +50,10 @@ inline constexpr int kExtraPaymentMonths = 360;
 inline constexpr std::size_t kBudgetNameLength = 17;
 inline constexpr std::size_t kAgentLength = 60;
 
+// The crash-log folder until the user or a customization chooses another: the temporary
+// folder, a further separator and "Haldrun/Zelvane/".
+std::string DefaultErrorPath();
+
 class SectionExchange;
 
 class TConfigManager : public TConfigBase {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "plan/plan_state.h"
+#include "ui/main_win_customization.h"
 #include "ui/main_win_services.h"
 #include "ui/screen_reading.h"
 
@@ -143,7 +144,10 @@ class TMainWin : public QMainWindow {
     void buildControls();
     void buildMenus();
     void showLoadedPlan();
-    void openSitePage(const std::string& page);
+    // "Home &Page...", "&Knowledgebase...", "&Support...".
+    void openWebPage(WebPage page);
+    // The distributor's customization: items hidden, the icon.
+    void applyCustomization();
     void layoutAtFirstShowing();
     void loadLastPlan();
     // After a restore: the plan of "Last Index" from the restored file, or a new plan.

@@ -233,11 +233,17 @@ void TMainWin::mnuHelpClick() {
 void TMainWin::mnuQuickStartClick() {
     if (services_.launcher)
         app::LaunchQuickStart(*services_.registry, *services_.launcher, state_.ProgramFolder,
-                              std::string(settings::kProductName) + ":", app::kQuickStartDocument);
+                              app::QuickStartTitle(state_.Custom), app::kQuickStartDocument);
 }
 
-void TMainWin::openSitePage(const std::string& page) {
-    const std::string address = kSiteAddress + page + app::GetOrderID(*services_.registry);
+void TMainWin::openWebPage(WebPage page) {
+    // A customised program opens the distributor's address, the maker's page otherwise.
+    const std::optional<std::string> custom = CustomizedAddress(state_.Custom, page);
+    const std::string address =
+        custom ? *custom : kSiteAddress + std::string(SitePage(page)) +
+                               app::GetOrderID(*services_.registry);
+    if (address.empty())
+        return;
     // A browser that does not start is not reported.
     if (services_.openUrl)
         services_.openUrl(address);
@@ -246,15 +252,15 @@ void TMainWin::openSitePage(const std::string& page) {
 }
 
 void TMainWin::mnuHomePageClick() {
-    openSitePage("");
+    openWebPage(WebPage::HomePage);
 }
 
 void TMainWin::mnuKnowledgebaseClick() {
-    openSitePage("kb.htm");
+    openWebPage(WebPage::Knowledgebase);
 }
 
 void TMainWin::mnuSupportClick() {
-    openSitePage("support.htm");
+    openWebPage(WebPage::Support);
 }
 
 void TMainWin::postReloadMessage() {

@@ -1,5 +1,6 @@
 // The main window's start-up and shutdown steps.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include "app/common/environment_text.h"
 #include "app/widgets/qt_button_row.h"
 #include "app/widgets/qt_form_position.h"
+#include "app/widgets/qt_program_icon.h"
 #include "app/widgets/qt_screen_fonts.h"
 #include "plan/plan_file_store.h"
 #include "settings/toolbar_layouts.h"
@@ -38,8 +40,9 @@ using namespace main_win_detail;
 // The program's session has already read the settings, counted the run, prepared the
 // data file and started the quick start guide; the window's own steps follow.
 void TMainWin::FormCreate() {
-    // 3. The program customization comes with its own work; DisplayName stays as it is.
+    // 3. The program customization: the session has read it and named the program.
     setWindowTitle(qs(state_.DisplayName));
+    applyCustomization();
 
     // A fixed single border around the designed client area.
     // The toolbar folds what does not fit behind its extension button, so the width is
@@ -64,6 +67,24 @@ void TMainWin::FormCreate() {
         if (services_.onDiagnosticsHotKey)
             services_.onDiagnosticsHotKey();
     });
+}
+
+void TMainWin::applyCustomization() {
+    const QIcon icon = app::CustomIcon(state_.Custom);
+    if (!icon.isNull())
+        setWindowIcon(icon);
+    const CustomizedMenuItems items = CustomizedMenus(state_.Custom);
+    const std::pair<const char*, bool> visible[] = {
+        {"mnuRestoreProgDefaults", items.restoreProgramDefaults},
+        {"mnuHomePage", items.homePage},
+        {"mnuKnowledgebase", items.knowledgebase},
+        {"mnuSupport", items.support},
+        {"mnuConfigureBugReporter", items.configureBugReporter},
+    };
+    for (const auto& [name, shown] : visible) {
+        if (QAction* item = findChild<QAction*>(QString::fromLatin1(name)))
+            item->setVisible(shown);
+    }
 }
 
 void TMainWin::showEvent(QShowEvent* event) {

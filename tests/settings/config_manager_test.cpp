@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/ini_file.h"
+#include "platform/safe_file_write.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -178,6 +179,33 @@ TEST_F(ConfigManagerTest, OrdinaryUserWithoutAWritableMachineHiveKeepsEverything
     EXPECT_FALSE(std::filesystem::exists(registry.hivePath(platform::RegRoot::LocalMachine)));
     EXPECT_NE(userHive().find("\"All Users Same\"=dword:00000000"), std::string::npos);
     EXPECT_NE(userHive().find("\"Zelvane Version\"=\"4.0.0\""), std::string::npos);
+}
+
+// In location "File" the machine-wide INI file lies in a folder an ordinary user cannot
+// make (/etc/xdg): its values stay with the user, without a box at every save.
+TEST_F(ConfigManagerTest, FileLocationKeepsMachineValuesPerUserWhenTheCommonFolderIsClosed) {
+    writePrefLocation("[Preferences]\nLocation=1\n");
+    writeFile(home.root() / "etc/xdg/Haldrun", "a file where the folder would be");
+    auto c = manager();
+    c->LoadSettings(settings::kAllSections);
+    c->StoreVersion("4.0.0");
+    c->Uses = 3;
+    EXPECT_TRUE(c->SaveSettings(settings::kRootSection));  // no box: nothing fails
+    const platform::IniFile roaming(roamingIni());
+    EXPECT_EQ(roaming.readString("Zelvane", "Uses", ""), "3");
+    EXPECT_EQ(roaming.readString("Zelvane", "All Users Same", ""), "0");
+    EXPECT_EQ(roaming.readString("Zelvane", "Zelvane Version", ""), "4.0.0");
+    EXPECT_EQ(c->GetPrefFileName(settings::cfgPerMachine), roamingIni());
+
+    auto next = manager();
+    next->StoreVersion("4.1.0");
+    EXPECT_EQ(next->PreviousVersion, "4.0.0");
+
+    // A write that really fails is reported, and the save does not count as done.
+    platform::failNthWrite(1);
+    boxes.expect(settings_test::boxContaining("Zelvane Error: ClosePref", "ClosePref: "));
+    EXPECT_FALSE(next->SaveSettings(settings::kRootSection));
+    platform::setWriteFaultHook({});
 }
 
 TEST_F(ConfigManagerTest, ChangedValuesOfEveryKindRoundTripThroughTheRegistry) {

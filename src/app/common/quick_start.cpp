@@ -5,6 +5,8 @@
 #include "app/common/activity_trail.h"
 #include "app/common/folders.h"
 #include "app/common/outside_program.h"
+#include "app/common/process_state.h"
+#include "app/common/typed_text.h"
 
 namespace app {
 namespace {
@@ -120,6 +122,10 @@ std::string OrderIdFromInstallPath(const std::string& installPath) {
 std::string GetOrderID(platform::Registry& registry) {
     ScopedActivity activity("Globals.GetOrderID ");
     return OrderIdFromInstallPath(GetInstallPathname(registry));
+}
+
+std::string QuickStartTitle(const Customization& custom) {
+    return std::string(kProductName) + ":" + (custom.customised ? Trimmed(custom.PN) : "");
 }
 
 }  // namespace app

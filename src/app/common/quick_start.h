@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/common/customization.h"
 #include "platform/program_launcher.h"
 #include "platform/registry.h"
 
@@ -29,6 +30,9 @@ std::string FindQuickStartViewer(platform::Registry& registry, const std::string
 // Whether the Help menu offers the guide: the document is in the program folder and the
 // viewer in the common files folder.
 bool QuickStartAvailable(platform::Registry& registry, const std::string& programFolder);
+// The viewer's title: "Zelvane:" and the customised program name, trimmed (nothing after
+// the colon when the program is not customised).
+std::string QuickStartTitle(const Customization& custom);
 // Starts the viewer with "/F<document path>" and "/N<title>"; a document without a
 // folder is taken from the program folder. Failures are not reported.
 void LaunchQuickStart(platform::Registry& registry, platform::ProgramLauncher& launcher,

@@ -17,9 +17,10 @@ struct CommandShape {
     std::size_t files;  // positional arguments after the command
     bool takesPlan;
     bool takesFormat;
-    bool isReport = false;  // takes --pdf (required) and --sections
-    bool isWhatIf = false;  // takes --debt (required), --payment and --months
-    bool needsPlan = false;  // --plan is required
+    bool isReport = false;     // takes --pdf (required) and --sections
+    bool isWhatIf = false;     // takes --debt (required), --payment and --months
+    bool needsPlan = false;    // --plan is required
+    bool isCustomize = false;  // takes --set NAME=VALUE, once or more (required)
 };
 
 const std::map<std::string, CommandShape>& shapes() {
@@ -32,6 +33,7 @@ const std::map<std::string, CommandShape>& shapes() {
         {"report", {CommandKind::Report, 1, true, false, true, false, true}},
         {"whatif", {CommandKind::WhatIf, 1, true, false, false, true, true}},
         {"convert", {CommandKind::Convert, 2, false, false}},
+        {"customize", {CommandKind::Customize, 1, false, false, false, false, false, true}},
     };
     return m;
 }
@@ -89,6 +91,7 @@ const char* usageText() {
            "       debtplan report FILE --plan N --pdf OUT.pdf [--sections LIST]\n"
            "       debtplan whatif FILE --plan N --debt D [--payment P] [--months M]\n"
            "       debtplan convert OLDFILE OUT.dat\n"
+           "       debtplan customize HIVE --set NAME=VALUE [--set NAME=VALUE ...]\n"
            "       debtplan --help | --version\n"
            "FILE is a plan data file (Debts4.dat); N is a record number from 0.\n"
            "D is a debt number from 1; P and M default to the debt's current payment and\n"
@@ -99,6 +102,10 @@ const char* usageText() {
            "checked in the plan's report options.\n"
            "convert turns the DEBTS.DAT or DEBTS3.DAT of an earlier release into a new data file;\n"
            "it never replaces an existing OUT.dat.\n"
+           "customize stores a distributor's customization in the machine hive file HIVE\n"
+           "(machine.reg; created when missing): texts PN, HP, KB, SP, ACW, APW, ASE, ABC, CRP\n"
+           "are stored enciphered; CN, HBR, HSS, SSC, SPN, SPV, SPI, SIP are numbers\n"
+           "(CN=1 turns the customization on).\n"
            "Exit status: 0 done; 1 a file or plan problem; 2 a wrong command line; 3 a plan\n"
            "that cannot be calculated, compared or reported, or a refused what-if.\n";
 }
@@ -153,7 +160,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         const bool isDebt = option == "--debt" && shape->second.isWhatIf;
         const bool isPayment = option == "--payment" && shape->second.isWhatIf;
         const bool isMonths = option == "--months" && shape->second.isWhatIf;
-        if (!isPlan && !isFormat && !isPdf && !isSections && !isDebt && !isPayment && !isMonths)
+        const bool isSet = option == "--set" && shape->second.isCustomize;
+        if (!isPlan && !isFormat && !isPdf && !isSections && !isDebt && !isPayment && !isMonths &&
+            !isSet)
             return fail("unknown option '" + option + "' for " + name);
         std::string value;
         if (eq != std::string::npos) {
@@ -163,7 +172,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
         } else {
             return fail("option " + option + " needs a value");
         }
-        if (isDebt) {
+        if (isSet) {
+            command.assignments.push_back(value);
+        } else if (isDebt) {
             if (command.debt)
                 return fail("option --debt given twice");
             command.debt = parseDebtNumber(value);
@@ -210,6 +221,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     const std::size_t wanted = shape->second.files;
     if (files.size() < wanted) {
+        if (shape->second.isCustomize)
+            return fail("missing HIVE for " + name);
         return fail(wanted == 1 ? "missing data file for " + name
                                 : "missing " + std::string(files.empty() ? "data file and " : "") +
                                       (name == "export"    ? "OUT.dbt"
@@ -227,6 +240,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     }
     if (shape->second.isWhatIf && !command.debt)
         return fail("whatif needs --debt D");
+    if (shape->second.isCustomize && command.assignments.empty())
+        return fail("customize needs --set NAME=VALUE");
     command.dataFile = files[0];
     if (wanted == 2)
         command.transferFile = files[1];

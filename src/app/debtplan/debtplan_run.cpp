@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/common/customization_writer.h"
 #include "compare_command.h"
 #include "debtplan_args.h"
 #include "plan/old_data_files.h"
@@ -172,6 +173,17 @@ int convertOld(const Command& c, std::ostream& out, std::ostream& err) {
     return listPlans(list, out, err);
 }
 
+// Writes a distributor's customization into the machine hive file.
+int customize(const Command& c, std::ostream& err) {
+    if (const std::string wrong = app::CheckCustomization(c.assignments); !wrong.empty()) {
+        err << "debtplan: " << wrong << '\n';
+        return kExitUsage;
+    }
+    platform::Registry registry(std::string(), c.dataFile);
+    const std::string problem = app::WriteCustomization(registry, c.assignments);
+    return problem.empty() ? 0 : failWith(err, problem);
+}
+
 }  // namespace
 
 int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -205,6 +217,8 @@ int runDebtplan(const std::vector<std::string>& args, std::ostream& out, std::os
                 return whatIf(c, out, err);
             case CommandKind::Convert:
                 return convertOld(c, out, err);
+            case CommandKind::Customize:
+                return customize(c, err);
         }
     } catch (const std::exception& e) {
         return failWith(err, e.what());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../plan/old_data_fixtures.h"
+#include "app/common/customization_reader.h"
 #include "../../plan/plan_test_helpers.h"
 #include "fake_schedule_command.h"
 #include "temp_home.h"
@@ -159,6 +160,18 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
         {{"whatif", "@two.dat", "--plan", "1", "--debt", "1"},
          1,
          "debt 1 is out of range: the plan holds no debts"},
+        {{"customize"}, 2, "missing HIVE for customize"},
+        {{"customize", "@m.reg"}, 2, "customize needs --set NAME=VALUE"},
+        {{"customize", "@m.reg", "--set"}, 2, "option --set needs a value"},
+        {{"customize", "@m.reg", "--plan", "1"}, 2, "unknown option '--plan' for customize"},
+        {{"list", "@two.dat", "--set", "CN=1"}, 2, "unknown option '--set' for list"},
+        {{"customize", "@m.reg", "--set", "CN=1", "--set", "XX=1"},
+         2,
+         "unknown customization value 'XX'"},
+        {{"customize", "@m.reg", "--set", "SIP=left"}, 2, "invalid number 'left' for SIP"},
+        {{"customize", "@two.dat/machine.reg", "--set", "CN=1"},
+         1,
+         "cannot write " + path("two.dat/machine.reg") + ": Not a directory"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -173,6 +186,24 @@ TEST_F(DebtplanTest, BadInputGivesOneLineOnStandardError) {
     EXPECT_FALSE(debtplan_testing::lastScheduleCall);
     EXPECT_FALSE(debtplan_testing::lastCompareCall);
     EXPECT_FALSE(fs::exists(path("o.dbt")));
+    EXPECT_FALSE(fs::exists(path("m.reg")));
+}
+
+TEST_F(DebtplanTest, CustomizeWritesAMachineHiveTheProgramReads) {
+    const Outcome r = run(
+        {"customize", "@etc/machine.reg", "--set", "CN=1", "--set=PN=Acme Debt", "--set", "HBR=1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    platform::Registry registry(path("user.reg"), path("etc/machine.reg"));
+    const app::Customization c = app::ReadCustomization(registry, path(""));
+    EXPECT_TRUE(c.customised);
+    EXPECT_EQ(c.PN, "Acme Debt");
+    EXPECT_TRUE(c.HBR);
+    EXPECT_EQ(readFile(path("etc/machine.reg")).find("Acme"), std::string::npos);  // enciphered
+
+    EXPECT_NE(run({"--help"}).out.find("debtplan customize HIVE --set NAME=VALUE"),
+              std::string::npos);
 }
 
 TEST_F(DebtplanTest, ExportThenImportAddsAnEqualRecord) {
