@@ -242,6 +242,11 @@ TEST_F(DebtplanTest, ExportRefusesTargetsThatAreNotFiles) {
     }
     EXPECT_TRUE(fs::is_fifo(path("pipe.dbt")));
     EXPECT_TRUE(fs::is_symlink(path("loop.dbt")));
+
+    // Read as a data file, the pipe is refused at once instead of waited on.
+    const Outcome listed = run({"list", "@pipe.dbt"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.err, "debtplan: cannot open " + path("pipe.dbt") + ": Not a regular file\n");
 }
 
 TEST_F(DebtplanTest, ImportKeepsAPartialPlanAtTheEndBesideTheDataFile) {
