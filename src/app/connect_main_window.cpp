@@ -110,6 +110,7 @@ ui::MainWinServices MainWindowConnections::services() {
                                                                 plan::PlanState& plan) {
         auto services = dialogServices<ui::OpenDebtServices>(session, help);
         services.fileDialogs = chooser;
+        services.displayName = session.state().DisplayName;
         return ui::runOpenDebt(owner, plan, plan::PlanFileStore(session.state().DataFilePath),
                                services);
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/regular_file.h"
 #include "platform/safe_file_write.h"
 
 namespace plan {
@@ -19,21 +20,13 @@ FileHandle::~FileHandle() {
 
 namespace {
 
-// Opens `path` only when it is a regular file: a folder or a device at the path counts
-// as a file that cannot be opened. O_NONBLOCK keeps a named pipe from blocking the open.
 FileHandle openRegularFile(const std::string& path, int mode) {
-    FileHandle file(::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK));
-    if (!file.isOpen())
-        return file;
-    struct stat st {};
-    if (::fstat(file.fd(), &st) != 0)
-        return FileHandle();
-    if (!S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return FileHandle();
+    platform::OpenedFile opened = platform::openRegularFile(path, mode);
+    if (opened.fd < 0) {
+        errno = opened.error;
+        return FileHandle(opened.error, std::move(opened.message));
     }
-    ::fcntl(file.fd(), F_SETFL, mode);
-    return file;
+    return FileHandle(opened.fd);
 }
 
 }  // namespace
@@ -86,13 +79,24 @@ bool readRecord(const FileHandle& file, int k, TClientRec& out) {
     return true;
 }
 
-std::string readWholeRecords(const FileHandle& file) {
+std::string readWholeRecords(const FileHandle& file, std::string* tail) {
     const int count = recordCountOf(file);
     std::string bytes(static_cast<std::size_t>(count) * kClientRecSize, '\0');
     errno = 0;
     if (!readAt(file, 0, bytes.data(), bytes.size())) {
         const std::string why = errno != 0 ? lastSystemError() : "Read beyond end of file";
         throw PlanFileError(why);
+    }
+    if (tail) {
+        struct stat st {};
+        if (::fstat(file.fd(), &st) != 0)
+            throw PlanFileError(lastSystemError());
+        const auto size = static_cast<std::size_t>(st.st_size);
+        tail->assign(size > bytes.size() ? size - bytes.size() : 0, '\0');
+        errno = 0;
+        if (!readAt(file, static_cast<long long>(bytes.size()), tail->data(), tail->size())) {
+            throw PlanFileError(errno != 0 ? lastSystemError() : "Read beyond end of file");
+        }
     }
     return bytes;
 }
@@ -104,6 +108,28 @@ bool replaceRecordFile(const std::string& path, std::string_view records, std::s
         return false;
     }
     return platform::writeFileAtomically(path, records, error);
+}
+
+bool replaceRecordFileKeepingTail(const std::string& path, std::string_view records,
+                                  std::string_view tail, std::string* error, std::string* keptIn) {
+    if (!tail.empty()) {
+        const std::string side = platform::keepSideCopy(path, "partial", tail, error);
+        if (side.empty())
+            return false;
+        if (keptIn)
+            *keptIn = side;
+    }
+    return replaceRecordFile(path, records, error);
+}
+
+platform::BoxMessage trailingBytesKeptMessage(std::string_view displayName,
+                                              const std::string& dataFilePath,
+                                              const std::string& keptIn) {
+    return {std::string(displayName) + " Warning",
+            "The data file ended in bytes that make no whole plan:\r\n    \"" + dataFilePath +
+                "\"\r\n\r\nThey were kept in this file before the data file was rewritten:\r\n"
+                "    \"" + keptIn + "\"",
+            platform::MsgIcon::Warning};
 }
 
 }  // namespace plan

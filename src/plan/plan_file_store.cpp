@@ -85,18 +85,20 @@ StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
 
     std::string error;
     std::string records;
+    std::string tail;
     {
         const FileHandle file = openForReadingAndWriting(path_);
         if (file.isOpen()) {
             try {
-                records = readWholeRecords(file);
+                records = readWholeRecords(file, &tail);
             } catch (const PlanFileError& e) {
                 error = e.what();
             }
-        } else if (errno != ENOENT) {
-            error = lastSystemError();
+        } else if (file.errorCode() != ENOENT) {
+            error = file.errorText();
         }
     }
+    std::string keptIn;
 
     int target = -1;
     if (error.empty()) {
@@ -109,7 +111,7 @@ StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
         } else {
             records.replace(offset, kClientRecSize, recordBytes(state.ActivePlan));
         }
-        replaceRecordFile(path_, records, &error);
+        replaceRecordFileKeepingTail(path_, records, tail, &error, &keptIn);
     }
 
     StoreResult<> result;
@@ -123,13 +125,17 @@ StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
     }
     state.SavedPlan = state.ActivePlan;
     state.PlanIndex = target;
+    if (!keptIn.empty())
+        result.notice = trailingBytesKeptMessage(displayName, path_, keptIn);
     return result;
 }
 
-StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state) const {
+StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state,
+                                                      std::string_view displayName) const {
     constexpr const char* kCannotDelete = "Unable to delete Debt Information.";
     StoreResult<DeleteResult> result;
     std::string records;
+    std::string tail;
     {
         const FileHandle file = openForReadingAndWriting(path_);
         if (!file.isOpen()) {
@@ -139,7 +145,7 @@ StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state) c
             return result;
         }
         try {
-            records = readWholeRecords(file);
+            records = readWholeRecords(file, &tail);
         } catch (const PlanFileError& e) {
             result.value = DeleteResult::Failed;
             result.failure = diskError(kCannotDelete, e.what(), path_);
@@ -154,7 +160,8 @@ StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state) c
 
     records.erase(static_cast<std::size_t>(k) * kClientRecSize, kClientRecSize);
     std::string error;
-    if (!replaceRecordFile(path_, records, &error)) {
+    std::string keptIn;
+    if (!replaceRecordFileKeepingTail(path_, records, tail, &error, &keptIn)) {
         result.value = DeleteResult::Failed;
         result.failure = diskError(kCannotDelete, error, path_);
         return result;
@@ -165,6 +172,8 @@ StoreResult<DeleteResult> PlanFileStore::deleteRecord(int k, PlanState& state) c
         --state.PlanIndex;
     }
     result.value = DeleteResult::Deleted;
+    if (!keptIn.empty())
+        result.notice = trailingBytesKeptMessage(displayName, path_, keptIn);
     return result;
 }
 

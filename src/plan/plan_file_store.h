@@ -50,6 +50,9 @@ template <typename T = std::monostate>
 struct StoreResult {
     T value{};
     std::optional<platform::BoxMessage> failure;
+    // Something the user is told after the operation succeeded (trailing bytes of the
+    // file kept in a side file before it was rewritten).
+    std::optional<platform::BoxMessage> notice;
 
     bool ok() const { return !failure.has_value(); }
 };
@@ -76,7 +79,8 @@ class PlanFileStore {
     // TMainWin.SaveAClient: writes "4.0" and NumDebts into ActivePlan, then writes it at
     // PlanIndex, or after the last record when `append` is set (or when PlanIndex names
     // no record of the file). On success SavedPlan := ActivePlan and PlanIndex := the
-    // record written; the caller then sets the window title. On failure the file,
+    // record written; the caller then sets the window title. Bytes after the last whole
+    // record are kept in a side file first, and `notice` says where. On failure the file,
     // SavedPlan and PlanIndex stay as they were and the result carries the warning
     // "Unable to save debt information due to the following error:" with the system's
     // message and the path (caption `displayName` + " Error").
@@ -86,8 +90,10 @@ class PlanFileStore {
     // open plan, one less when k came before it. A file that cannot be opened for writing
     // gives NotOpened with the warning "Unable to delete Debt Information." (caption "Disk
     // Error"). A failed read or rewrite gives Failed with that warning followed by the
-    // system's message and the path, and changes nothing, PlanIndex included.
-    StoreResult<DeleteResult> deleteRecord(int k, PlanState& state) const;
+    // system's message and the path, and changes nothing, PlanIndex included. Bytes
+    // after the last whole record are kept in a side file first (`notice` says where).
+    StoreResult<DeleteResult> deleteRecord(int k, PlanState& state,
+                                           std::string_view displayName) const;
 
   private:
     std::string path_;

@@ -38,8 +38,8 @@ StoreResult<std::string> FirstPlanPassword(const std::string& dataFilePath,
     StoreResult<std::string> result;
     const FileHandle file = openForReading(dataFilePath);
     if (!file.isOpen()) {
-        if (errno != ENOENT)
-            result.failure = passwordError(displayName, kCannotRead, lastSystemError());
+        if (file.errorCode() != ENOENT)
+            result.failure = passwordError(displayName, kCannotRead, file.errorText());
         return result;
     }
     int count = 0;
@@ -73,15 +73,16 @@ StoreResult<> UpdateAllClients(const std::string& dataFilePath, std::string_view
         "Unable to update debt information due to the following error:";
     StoreResult<> result;
     std::string records;
+    std::string tail;
     {
         const FileHandle file = openForReadingAndWriting(dataFilePath);
         if (!file.isOpen()) {
-            if (errno != ENOENT)
-                result.failure = passwordError(displayName, kCannotUpdate, lastSystemError());
+            if (file.errorCode() != ENOENT)
+                result.failure = passwordError(displayName, kCannotUpdate, file.errorText());
             return result;
         }
         try {
-            records = readWholeRecords(file);
+            records = readWholeRecords(file, &tail);
         } catch (const PlanFileError& e) {
             result.failure = passwordError(displayName, kCannotUpdate, e.what());
             return result;
@@ -98,8 +99,11 @@ StoreResult<> UpdateAllClients(const std::string& dataFilePath, std::string_view
         std::memcpy(records.data() + offset, &rec, kClientRecSize);
     }
     std::string error;
-    if (!replaceRecordFile(dataFilePath, records, &error))
+    std::string keptIn;
+    if (!replaceRecordFileKeepingTail(dataFilePath, records, tail, &error, &keptIn))
         result.failure = passwordError(displayName, kCannotUpdate, error);
+    else if (!keptIn.empty())
+        result.notice = trailingBytesKeptMessage(displayName, dataFilePath, keptIn);
     return result;
 }
 

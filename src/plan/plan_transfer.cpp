@@ -32,8 +32,9 @@ std::string readPlanForExport(const std::string& dataFilePath, int recordNumber,
 std::string writeExportFile(const std::string& exportPath, const TClientRec& rec) {
     if (!hasDbtExtension(exportPath))
         return "Invalid file type selected.";
-    if (!replaceRecordFile(exportPath, recordBytes(rec), nullptr))
-        return "Unable to create file.";
+    std::string error;
+    if (!replaceRecordFile(exportPath, recordBytes(rec), &error))
+        return "Unable to create file.\r\n" + error;
     return {};
 }
 
@@ -49,23 +50,25 @@ std::string readImportFile(const std::string& importPath, TClientRec& out) {
 }
 
 std::string appendImportedPlan(const std::string& dataFilePath, const TClientRec& rec,
-                               int& newRecordNumber) {
+                               int& newRecordNumber, std::string* keptIn) {
     constexpr const char* kCannotAdd = "Unable to add imported file. Import aborted.";
     std::string records;
+    std::string tail;
     {
         const FileHandle file = openForReadingAndWriting(dataFilePath);
         if (!file.isOpen())
             return kCannotAdd;
         try {
-            records = readWholeRecords(file);
+            records = readWholeRecords(file, &tail);
         } catch (const PlanFileError&) {
             return kCannotAdd;
         }
     }
     const int number = static_cast<int>(records.size() / kClientRecSize);
     records.append(recordBytes(rec));
-    if (!replaceRecordFile(dataFilePath, records, nullptr))
-        return kCannotAdd;
+    std::string error;
+    if (!replaceRecordFileKeepingTail(dataFilePath, records, tail, &error, keptIn))
+        return std::string(kCannotAdd) + "\r\n" + error;
     newRecordNumber = number;
     return {};
 }

@@ -33,7 +33,9 @@ std::string writeExportFile(const std::string& exportPath, const TClientRec& rec
 std::string readImportFile(const std::string& importPath, TClientRec& out);
 
 // Import: appends `rec` to the existing data file; `newRecordNumber` receives its number.
+// Bytes after the data file's last whole record are first kept in a side file, whose path
+// goes to `keptIn`; when they cannot be kept nothing is added.
 std::string appendImportedPlan(const std::string& dataFilePath, const TClientRec& rec,
-                               int& newRecordNumber);
+                               int& newRecordNumber, std::string* keptIn = nullptr);
 
 }  // namespace plan

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/regular_file.h"
 #include "platform/safe_file_write.h"
+#include "platform/settings_text.h"
 #include "platform/text_compare.h"
 
 namespace platform {
@@ -28,22 +30,16 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) {
-        if (ec)
-            throw IniError(ec.message());
+    FileContent content = readRegularFile(path_);
+    if (content.status == ReadStatus::Missing)
         return;
+    if (content.status == ReadStatus::Refused)
+        throw IniError(content.error);
+    if (const std::optional<std::string> text = settingsText(content.bytes)) {
+        parse(*text);
+    } else {
+        unreadableBytes_ = std::move(content.bytes);
     }
-    if (std::filesystem::is_directory(path_, ec))
-        throw IniError(std::strerror(EISDIR));
-    std::ifstream in(path_, std::ios::binary);
-    if (!in)
-        throw IniError(std::strerror(errno));
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad())
-        throw IniError(std::strerror(errno));
-    parse(s.str());
 }
 
 IniFile IniFile::fromText(const std::string& text) {
@@ -108,7 +104,18 @@ std::string IniFile::toText() const {
     return out;
 }
 
-bool IniFile::save(std::string* error) const {
+bool IniFile::save(std::string* error) {
+    if (unreadable()) {
+        std::string why;
+        const std::string copy = keepSideCopy(path_, "unreadable", unreadableBytes_, &why);
+        if (copy.empty()) {
+            if (error)
+                *error = "The file cannot be read and no copy of it can be kept: " + why;
+            return false;
+        }
+        keptCopy_ = copy;
+        unreadableBytes_.clear();
+    }
     return writeFileAtomically(path_, toText(), error);
 }
 

@@ -22,7 +22,10 @@ class IniFile {
   public:
     IniFile() = default;
     // Loads `path`; a file that does not exist is an empty store. Throws IniError when
-    // the file exists but cannot be read.
+    // the file exists but cannot be read or is not a regular file (a named pipe or a
+    // device is never opened). A UTF-16LE file is read like a UTF-8 one. A file that is
+    // no INI text at all (binary junk, an endless line) is read as empty and marked
+    // unreadable: save() keeps it as a copy before writing over it.
     explicit IniFile(std::string path);
 
     static IniFile fromText(const std::string& text);
@@ -30,8 +33,14 @@ class IniFile {
 
     const std::string& path() const { return path_; }
     // Writes the whole file to path(); false (with the system's message) on failure,
-    // and the old file stays as it was.
-    bool save(std::string* error) const;
+    // and the old file stays as it was. An unreadable file at the path is first kept as
+    // "<path>.unreadable-YYYYMMDD-HHMMSS"; when that fails nothing is written.
+    bool save(std::string* error);
+
+    // The loaded file was no INI text and has not been kept yet.
+    bool unreadable() const { return !unreadableBytes_.empty(); }
+    // Where the last save() kept the unreadable file; empty when it kept nothing.
+    const std::string& keptCopy() const { return keptCopy_; }
 
     std::optional<std::string> read(const std::string& section, const std::string& name) const;
     std::string readString(const std::string& section, const std::string& name,
@@ -60,6 +69,8 @@ class IniFile {
     static std::ptrdiff_t findLine(const Section& section, const std::string& name);
 
     std::string path_;
+    std::string unreadableBytes_;
+    std::string keptCopy_;
     std::vector<std::string> preamble_;  // comment lines before the first section
     std::vector<Section> sections_;
 };

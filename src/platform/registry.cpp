@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "platform/file_access.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file_write.h"
+#include "platform/settings_text.h"
 #include "platform/text_compare.h"
 
 namespace platform {
@@ -203,6 +205,22 @@ RegValue* findValue(RegistryHive::Key& key, std::string_view name) {
     return nullptr;
 }
 
+// A hive starts with the export header (after blank lines); an empty file is an empty hive.
+bool hasHiveHeader(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view raw = text.substr(pos, end - pos);
+        while (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        const std::string line = trimBlanks(raw);
+        if (!line.empty())
+            return line == kHeader || line == "REGEDIT4";
+        pos = end + 1;
+    }
+    return true;
+}
+
 std::string configDirsFirst() {
     const char* dirs = std::getenv("XDG_CONFIG_DIRS");
     std::string first = dirs ? std::string(dirs) : std::string();
@@ -376,15 +394,30 @@ bool Registry::isWritable(RegRoot root) const {
 
 RegistryHive Registry::load(RegRoot root) const {
     const std::string& path = hivePath(root);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    const FileContent content = readRegularFile(path);
+    if (content.status == ReadStatus::Missing)
         return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RegistryError(std::strerror(errno));
-    std::ostringstream s;
-    s << in.rdbuf();
-    return RegistryHive::parse(s.str(), root);
+    if (content.status == ReadStatus::Refused)
+        throw RegistryError(content.error);
+    const std::optional<std::string> text = settingsText(content.bytes);
+    if (text && hasHiveHeader(*text))
+        return RegistryHive::parse(*text, root);
+    bool& kept = unreadableKept_[root == RegRoot::CurrentUser ? 0 : 1];
+    if (!kept) {
+        std::string error;
+        const std::string copy = keepSideCopy(path, "unreadable", content.bytes, &error);
+        if (copy.empty())
+            throw RegistryError("The file cannot be read and no copy of it can be kept: " + error);
+        kept = true;
+        keptCopies_.push_back(copy);
+    }
+    return {};
+}
+
+std::vector<std::string> Registry::takeKeptCopies() {
+    std::vector<std::string> copies;
+    copies.swap(keptCopies_);
+    return copies;
 }
 
 void Registry::store(RegRoot root, const RegistryHive& hive) const {
@@ -401,6 +434,7 @@ void Registry::store(RegRoot root, const RegistryHive& hive) const {
     if (!writeFileAtomically(path.string(), hive.toText(root), &error, options)) {
         throw RegistryError(error);
     }
+    unreadableKept_[root == RegRoot::CurrentUser ? 0 : 1] = false;
 }
 
 // ---- RegistryKey ----

@@ -81,16 +81,26 @@ class Registry {
     // the nearest folder that exists on the way to it) may be written.
     bool isWritable(RegRoot root) const;
 
-    // Throws RegistryError when the file exists but cannot be read.
+    // Throws RegistryError when the file exists but cannot be read, or is not a regular
+    // file (it is never opened then). A UTF-16LE file (Windows' registry editor) is read
+    // like a UTF-8 one. A file that is no hive at all (binary junk, an endless line, no
+    // header) is kept as a copy "<hive>.unreadable-YYYYMMDD-HHMMSS" and read as empty, so
+    // the next store does not lose it; when no copy can be made it counts as unreadable.
     RegistryHive load(RegRoot root) const;
     // Writes the whole hive; throws RegistryError on failure (the old file stays).
     void store(RegRoot root, const RegistryHive& hive) const;
+
+    // The copies of unreadable hives made since the last call, for the user to be told.
+    std::vector<std::string> takeKeptCopies();
 
   private:
     std::string userPath_;
     std::string machinePath_;
     bool userReadOnly_ = false;
     bool machineReadOnly_ = false;
+    // Per root: the unreadable file now at the hive's path has been kept already.
+    mutable bool unreadableKept_[2] = {false, false};
+    mutable std::vector<std::string> keptCopies_;
 };
 
 // One open key below one root, in the manner of the VCL's TRegistry.

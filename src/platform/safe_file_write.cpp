@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <memory>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -97,6 +100,7 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 // A symbolic link keeps pointing at its file: the file it names is the one replaced.
+// Empty for a loop of links, which names no file at all.
 std::string replacementTarget(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path p(path);
@@ -104,11 +108,38 @@ std::string replacementTarget(const std::string& path) {
         const auto resolved = std::filesystem::weakly_canonical(p, ec);
         if (!ec)
             return resolved.string();
+        return {};
     }
     return path;
 }
 
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
 }  // namespace
+
+std::string keepSideCopy(const std::string& path, const std::string& tag, std::string_view bytes,
+                         std::string* error) {
+    const std::string base = path + "." + tag + "-" + timeStamp();
+    FileWriteOptions options;
+    options.failIfExists = true;
+    std::string why;
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        if (writeFileAtomically(name, bytes, &why, options))
+            return name;
+        if (why != systemMessage(EEXIST))
+            break;
+    }
+    fail(error, why);
+    return {};
+}
 
 bool renameWithoutReplacing(const std::string& from, const std::string& to, std::string* error) {
     if (!moveWithoutReplacing(from, to))
@@ -134,6 +165,8 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
     if (requestedPath.empty())
         return fail(error, systemMessage(ENOENT));
     const std::string path = replacementTarget(requestedPath);
+    if (path.empty())
+        return fail(error, systemMessage(ELOOP));
     if (options.sizeMultiple > 0 && bytes.size() % options.sizeMultiple != 0) {
         return fail(error, "The data to write has a wrong size.");
     }
@@ -145,7 +178,11 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
     if (::stat(path.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
             return fail(error, systemMessage(EISDIR));
+        if (!S_ISREG(old.st_mode))
+            return fail(error, kNotRegularFile);
         mode = old.st_mode & 07777;
+    } else if (errno == ELOOP) {
+        return fail(error, systemMessage(ELOOP));
     }
 
     std::string pattern = path + ".tmp-XXXXXX";

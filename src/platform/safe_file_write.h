@@ -22,9 +22,17 @@ struct FileWriteOptions {
 };
 
 // Returns true when `path` now holds exactly `bytes`. On failure returns false, leaves
-// the old file untouched and, when `error` is given, stores the system's message.
+// the old file untouched and, when `error` is given, stores the system's message. A
+// target that exists and is not a regular file (a folder, a named pipe, a device, a
+// socket, a loop of symbolic links) is refused and left as it is.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          const FileWriteOptions& options = {});
+
+// Keeps `bytes` in a new file beside `path`, named "<path>.<tag>-YYYYMMDD-HHMMSS" (local
+// time; "-2", "-3", ... appended when that name is taken), readable by its owner only.
+// Returns the new file's path; empty on failure, with the system's message in `error`.
+std::string keepSideCopy(const std::string& path, const std::string& tag, std::string_view bytes,
+                         std::string* error);
 
 // Renames `from` to `to` only when `to` does not exist (renameat2 without replacing; a hard
 // link on file systems without it). On failure nothing is renamed and `error`, when

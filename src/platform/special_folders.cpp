@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {
@@ -40,7 +42,8 @@ std::string userDir(const char* name, const char* fallback) {
     const std::string h = home();
     if (v.empty()) {
         const std::string config = xdgHome("XDG_CONFIG_HOME", "/.config");
-        std::ifstream in(config + "user-dirs.dirs");
+        // Read without ever waiting: a named pipe there is no list of folders.
+        std::istringstream in(readRegularFile(config + "user-dirs.dirs").bytes);
         std::string line;
         while (std::getline(in, line)) {
             if (line.rfind(var + "=", 0) != 0)

@@ -43,6 +43,8 @@ class PrefBackend {
                           void* buffer) = 0;
     virtual void setBinary(const std::string& section, const std::string& name, int size,
                            const void* buffer) = 0;
+    // Where close() kept a settings file that could not be read; empty when it kept none.
+    virtual std::string keptCopy() const { return {}; }
 };
 
 namespace {
@@ -233,6 +235,7 @@ class IniBackend final : public PrefBackend {
         if (!file_.save(&error))
             throw std::runtime_error(error);
     }
+    std::string keptCopy() const override { return file_.keptCopy(); }
     std::int32_t getInteger(const std::string& section, const std::string& name,
                             std::int32_t def) override {
         const auto text = file_.read(sectionOf(section), name);
@@ -361,6 +364,19 @@ void TConfigBase::ReadPrefLocation() {
     if (location < 0 || location > 3)
         location = 0;
     PrefLocation_ = static_cast<PrefLocation>(location);
+}
+
+void TConfigBase::tellKeptCopies(const std::vector<std::string>& copies) {
+    for (const std::string& copy : copies) {
+        platform::MessageBoxRequest r;
+        r.caption = std::string(kProductName) + " Warning";
+        r.text = "A settings file could not be read. It has been kept as:\r\n    \"" + copy +
+                 "\"\r\n\r\nThe settings it held start again from their defaults.";
+        r.icon = platform::MsgIcon::Warning;
+        r.owner = appWindow_;
+        r.bringToForeground = true;
+        boxes_.show(r);
+    }
 }
 
 void TConfigBase::reportError(const std::string& operation, const std::string& text) {
@@ -495,6 +511,7 @@ bool TConfigBase::OpenPref(int scope, const std::string& key, bool canCreate) {
         r.bringToForeground = true;
         boxes_.show(r);
     }
+    tellKeptCopies(registry_.takeKeptCopies());
     return opened;
 }
 
@@ -510,9 +527,12 @@ void TConfigBase::ClosePref() {
         if (!backend)
             throw std::runtime_error("Error: ClosePref");
         backend->close();
+        if (const std::string copy = backend->keptCopy(); !copy.empty())
+            tellKeptCopies({copy});
     } catch (const std::exception& e) {
         reportError("ClosePref", std::string("ClosePref: ") + e.what());
     }
+    tellKeptCopies(registry_.takeKeptCopies());
 }
 
 std::int32_t TConfigBase::GetPrefInteger(const std::string& section, const std::string& name,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
@@ -104,6 +105,8 @@ class TConfigBase {
 
   protected:
     void reportError(const std::string& operation, const std::string& text);
+    // Tells the user where settings files that could not be read were kept.
+    void tellKeptCopies(const std::vector<std::string>& copies);
 
   private:
     PrefBackend& requireOpen(const char* message);

@@ -175,6 +175,8 @@ class TMainWin : public QMainWindow {
     plan::PlanState plan_;
     bool shown_ = false;
     bool ShutdownDone = false;
+    // The start found a data file that cannot be read and has said so.
+    bool dataFileUnusable_ = false;
 
     // 1 while the debt entry form adds a debt, 2 while it edits the selected one.
     int DebtEntryMode = 0;

@@ -29,6 +29,8 @@ void TMainWin::UpdateAllClients(const std::string& password) {
         platform::showMessage(*services_.boxes, *updated.failure, static_cast<QWidget*>(this));
         return;
     }
+    if (updated.notice)
+        platform::showMessage(*services_.boxes, *updated.notice, static_cast<QWidget*>(this));
     plan_.PlanPassword = password;
     // The reloaded plan carries the password as stored.
     const plan::LoadResult result =

@@ -22,6 +22,7 @@
 #include "app/widgets/qt_form_position.h"
 #include "app/widgets/qt_program_icon.h"
 #include "app/widgets/qt_screen_fonts.h"
+#include "plan/data_file_check.h"
 #include "plan/plan_file_store.h"
 #include "settings/toolbar_layouts.h"
 #include "ui/debt_list_delegate.h"
@@ -156,14 +157,34 @@ void TMainWin::FormShow() {
 }
 
 void TMainWin::loadLastPlan() {
+    // A data file that cannot give a plan is named, with the reason; the new plan stays,
+    // and the file is left as it is.
+    const plan::DataFileCheck check =
+        plan::checkDataFile(state_.DataFilePath, config_->LastIndex >= 0, state_.DisplayName);
+    if (check.message)
+        platform::showMessage(*services_.boxes, *check.message, static_cast<QWidget*>(this));
+    dataFileUnusable_ = !check.usable && check.message.has_value();
     if (config_->LastIndex < 0)
         return;
+    // When nothing can be loaded the index stays, so "Last Index" brings the plan back at
+    // the next run once the file is there again; the new plan has no name, so a Save of it
+    // still goes to Save As and appends.
+    plan_.PlanIndex = config_->LastIndex;
+    if (!check.usable)
+        return;
     try {
-        plan_.PlanIndex = config_->LastIndex;
         const plan::LoadResult result =
             plan::PlanFileStore(state_.DataFilePath).GetTheClient(plan_.PlanIndex, plan_);
         if (result != plan::LoadResult::Loaded && result != plan::LoadResult::LoadedRecordZero)
             return;
+        if (result == plan::LoadResult::LoadedRecordZero) {
+            platform::showMessage(*services_.boxes,
+                                  plan::firstPlanInsteadMessage(state_.DataFilePath,
+                                                                config_->LastIndex,
+                                                                check.recordCount,
+                                                                state_.DisplayName),
+                                  static_cast<QWidget*>(this));
+        }
         PutClientToScreen();
         setPlanTitle();
         config_->LastReductionPlan = std::clamp<int>(plan_.ActivePlan.ReductionPlan, 1, 3) - 1;
@@ -179,7 +200,8 @@ bool TMainWin::passwordAccepted() {
     if (plan_.PlanPassword.empty()) {
         const plan::StoreResult<std::string> found =
             plan::FirstPlanPassword(state_.DataFilePath, state_.DisplayName);
-        if (!found.ok())
+        // A file the start has already named as unusable is not named a second time.
+        if (!found.ok() && !dataFileUnusable_)
             platform::showMessage(*services_.boxes, *found.failure, this);
         plan_.PlanPassword = found.value;
     }

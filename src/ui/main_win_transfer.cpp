@@ -312,6 +312,8 @@ bool TMainWin::DoSave(bool* written) {
             setPlanTitle();
         else
             platform::showMessage(*services_.boxes, *stored.failure, static_cast<QWidget*>(this));
+        if (stored.notice)
+            platform::showMessage(*services_.boxes, *stored.notice, static_cast<QWidget*>(this));
         saved = true;
         if (written)
             *written = stored.ok();

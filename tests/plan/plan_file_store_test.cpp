@@ -112,9 +112,23 @@ TEST_F(PlanFileStoreTest, TrailingPartialRecordIsIgnoredAndDroppedOnTheNextWrite
     EXPECT_EQ(store().GetTheClient(2, s), LoadResult::LoadedRecordZero);
 
     s.ActivePlan = namedPlan("New");
-    ASSERT_TRUE(store().SaveAClient(s, true, "Zelvane").ok());
+    const auto saved = store().SaveAClient(s, true, "Zelvane");
+    ASSERT_TRUE(saved.ok());
     EXPECT_EQ(s.PlanIndex, 2);
     EXPECT_EQ(fs::file_size(path()), 3 * kRec);
+    // The dropped bytes were kept beside the file first, and the user is told where.
+    ASSERT_TRUE(saved.notice.has_value());
+    EXPECT_EQ(saved.notice->caption, "Zelvane Warning");
+    int sideFiles = 0;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename();
+        if (name.rfind("Debts4.dat.partial-", 0) != 0)
+            continue;
+        ++sideFiles;
+        EXPECT_EQ(readFile(entry.path()), std::string(100, '\x7f'));
+        EXPECT_NE(saved.notice->text.find(entry.path().string()), std::string::npos);
+    }
+    EXPECT_EQ(sideFiles, 1);
 }
 
 TEST_F(PlanFileStoreTest, ListingAMissingFileGivesAnEmptyList) {
@@ -233,7 +247,7 @@ TEST_F(PlanFileStoreTest, DeletingTheLastRecordMovesNothing) {
     writeFile(path(), before);
     PlanState s;
     s.PlanIndex = 1;
-    ASSERT_EQ(store().deleteRecord(2, s).value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(2, s, "Zelvane").value, DeleteResult::Deleted);
     EXPECT_EQ(readFile(path()), before.substr(0, 2 * kRec));
     EXPECT_EQ(s.PlanIndex, 1);
 }
@@ -243,7 +257,7 @@ TEST_F(PlanFileStoreTest, DeletingRecordZeroMovesTheOthersDown) {
     writeFile(path(), before + "tail");
     PlanState s;
     s.PlanIndex = 2;
-    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s, "Zelvane").value, DeleteResult::Deleted);
     EXPECT_EQ(readFile(path()), before.substr(kRec));
     EXPECT_EQ(s.PlanIndex, 1) << "the open plan stays attached to its record";
 }
@@ -252,12 +266,12 @@ TEST_F(PlanFileStoreTest, DeletingTheOpenPlanDetachesIt) {
     writeFile(path(), dataFileOf(3));
     PlanState s;
     s.PlanIndex = 1;
-    ASSERT_EQ(store().deleteRecord(1, s).value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(1, s, "Zelvane").value, DeleteResult::Deleted);
     EXPECT_EQ(s.PlanIndex, -1);
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"0:Plan 0", "1:Plan 2"}));
 
-    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
-    ASSERT_EQ(store().deleteRecord(0, s).value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s, "Zelvane").value, DeleteResult::Deleted);
+    ASSERT_EQ(store().deleteRecord(0, s, "Zelvane").value, DeleteResult::Deleted);
     EXPECT_EQ(fs::file_size(path()), 0u) << "the last plan deleted leaves an empty file";
     EXPECT_EQ(s.PlanIndex, -1);
 }
@@ -267,8 +281,8 @@ TEST_F(PlanFileStoreTest, DeletingARecordThatIsNotThereChangesNothing) {
     writeFile(path(), before);
     PlanState s;
     s.PlanIndex = 1;
-    EXPECT_EQ(store().deleteRecord(2, s).value, DeleteResult::NoSuchRecord);
-    EXPECT_EQ(store().deleteRecord(-1, s).value, DeleteResult::NoSuchRecord);
+    EXPECT_EQ(store().deleteRecord(2, s, "Zelvane").value, DeleteResult::NoSuchRecord);
+    EXPECT_EQ(store().deleteRecord(-1, s, "Zelvane").value, DeleteResult::NoSuchRecord);
     EXPECT_EQ(readFile(path()), before);
     EXPECT_EQ(s.PlanIndex, 1);
 }
@@ -276,7 +290,7 @@ TEST_F(PlanFileStoreTest, DeletingARecordThatIsNotThereChangesNothing) {
 TEST_F(PlanFileStoreTest, DeletingFromAMissingFileGivesTheDiskError) {
     PlanState s;
     s.PlanIndex = 0;
-    const auto deleted = store().deleteRecord(0, s);
+    const auto deleted = store().deleteRecord(0, s, "Zelvane");
     EXPECT_EQ(deleted.value, DeleteResult::NotOpened);
     EXPECT_EQ(deleted.failure,
               (BoxMessage{"Disk Error", "Unable to delete Debt Information.", MsgIcon::Warning}));
@@ -290,7 +304,7 @@ TEST_F(PlanFileStoreTest, ADeleteThatCannotRewriteTheFileReportsAndChangesNothin
     const auto child = testing_support::runWithFileSizeLimit(kRec, [&] {
         PlanState s;
         s.PlanIndex = 2;
-        const auto deleted = store().deleteRecord(0, s);
+        const auto deleted = store().deleteRecord(0, s, "Zelvane");
         if (!deleted.failure)
             return 3;
         testing_support::reportToParent(deleted.failure->caption + "|" + deleted.failure->text);

@@ -79,7 +79,8 @@ TEST_F(PlanTransferTest, ExportFailuresGiveTheirWarningsAndWriteNothing) {
               "Unable to retreive selected plan. Export aborted.");
     EXPECT_EQ(plan::writeExportFile(in("plan.dat"), rec), "Invalid file type selected.");
     EXPECT_FALSE(fs::exists(in("plan.dat")));
-    EXPECT_EQ(plan::writeExportFile(in("missing/plan.dbt"), rec), "Unable to create file.");
+    EXPECT_EQ(plan::writeExportFile(in("missing/plan.dbt"), rec),
+              "Unable to create file.\r\nNo such file or directory");
 
     writeFile(data(), dataFileOf(1));
     EXPECT_EQ(plan::readPlanForExport(data(), 1, rec),

@@ -69,6 +69,10 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 std::string readFile(const std::filesystem::path& path) {
+    // A named pipe would block the open: only regular files are read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {};
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

@@ -42,7 +42,7 @@ private:
 
 // Writes `bytes` to `path`, replacing what is there.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
-// Reads the whole file; empty when it cannot be read.
+// Reads the whole file; empty when it cannot be read or is not a regular file.
 std::string readFile(const std::filesystem::path& path);
 
 }  // namespace testing_support

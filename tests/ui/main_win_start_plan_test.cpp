@@ -11,6 +11,10 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include "plan/plan_file_io.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 namespace ui_testing {
 namespace {
 
@@ -97,9 +101,76 @@ TEST_F(MainWinStartPlanTest, YesForAPlanNeverStoredGoesToSaveAs) {
 TEST_F(MainWinStartPlanTest, AnIndexPastTheEndLoadsTheFirstPlan) {
     writePlans({named(planWith({{"Visa"}}), "Only")});
     setLastIndex(4);
+    boxes.expect("Zelvane Error",
+                 "Unable to load debt information due to the following error:\r\n"
+                 "The plan of the last run (record 4) is not in the file, which holds 1 plan. "
+                 "The first plan is shown instead.\r\n" + dataFile(),
+                 platform::MsgIcon::Warning);
     start();
     EXPECT_EQ(+window->planState().PlanIndex, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane  (Only)"));
+}
+
+// A data file that cannot give a plan is named with its reason; the window goes on with a
+// new plan and the file stays exactly as it was.
+TEST_F(MainWinStartPlanTest, AnUnusableDataFileIsNamedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "Is a directory"},
+        {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         "Not a regular file"},
+        {"a loop of links",
+         [](const fs::path& p) {
+             fs::create_symlink("Debts4.loop", p);
+             fs::create_symlink("Debts4.dat", p.parent_path() / "Debts4.loop");
+         },
+         "Too many levels of symbolic links"},
+        {"a link to nothing",
+         [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone.dat", p); },
+         "No such file or directory (a symbolic link to a file that is not there)"},
+        {"an empty file", [](const fs::path& p) { testing_support::writeFile(p, ""); },
+         "The file is empty."},
+        {"one byte short of a plan",
+         [](const fs::path& p) { testing_support::writeFile(p, std::string(13043, 'x')); },
+         "The file holds no whole plan (13043 bytes)."},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dataFile();
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        const auto type = fs::symlink_status(file).type();
+        const std::string bytes = testing_support::readFile(file);
+        boxes.expect("Zelvane Error",
+                     "Unable to load debt information due to the following error:\r\n" +
+                         std::string(c.reason) + "\r\n" + dataFile(),
+                     platform::MsgIcon::Warning);
+        start();
+        EXPECT_TRUE(boxes.allAnswered()) << c.what;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane")) << c.what;
+        EXPECT_EQ(+window->planState().NumDebts, 0) << c.what;
+        window->close();
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << c.what;
+        EXPECT_EQ(testing_support::readFile(file), bytes) << c.what;
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        fs::remove(file.parent_path() / "Debts4.loop", ec);
+        window.reset();
+    }
+}
+
+TEST_F(MainWinStartPlanTest, APartialPlanAtTheEndIsNamedAndTheLastPlanStillLoads) {
+    writePlans({named(planWith({{"Visa"}}), "First"), named(planWith({{"Car"}}), "Second")});
+    testing_support::writeFile(dataFile(), testing_support::readFile(dataFile()) + "tail");
+    setLastIndex(1);
+    boxes.expect({.caption = "Zelvane Error",
+                  .textContains = "The file ends in 4 bytes that make no whole plan."});
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane  (Second)"));
+    EXPECT_EQ(fs::file_size(dataFile()), 2 * plan::kClientRecSize + 4);
 }
 
 TEST_F(MainWinStartPlanTest, NegativeIndexLoadsNothingButTakesTheFirstPassword) {

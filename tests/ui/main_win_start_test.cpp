@@ -135,11 +135,17 @@ TEST_F(MainWinStartTest, PortableLocationKeepsDataAndSettingsBesideTheProgram) {
 
 TEST_F(MainWinStartTest, SampleIsCopiedOnceAndBackupsFollowTheSettings) {
     writeFile(programFolder() + "Debts4SampleData.dat", "sample plans");
+    // Texts stand in for the plans here; the start names them as files without a whole plan.
+    testing_support::ExpectedBox noWholePlan;
+    noWholePlan.caption = "Zelvane Error";
+    noWholePlan.textContains = "The file holds no whole plan";
+    boxes.expect(noWholePlan);
     run();
     EXPECT_EQ(readFile(sharedData() + "/Debts4.dat"), "sample plans");
     EXPECT_EQ(backups.size(), 1u);  // at close only: the file did not exist at the start
 
     writeFile(sharedData() + "/Debts4.dat", "my plans");
+    boxes.expect(noWholePlan);
     run();
     EXPECT_EQ(readFile(sharedData() + "/Debts4.dat"), "my plans");
     // "Backup On Start" and "Backup On Close" are on by default.

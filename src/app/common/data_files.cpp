@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/common/folders.h"
+#include "platform/regular_file.h"
 #include "platform/safe_file_write.h"
 
 namespace app {
@@ -41,15 +40,12 @@ std::string copyOver(const std::string& from, const std::string& to, bool keepEx
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path, std::string& bytes) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::strerror(errno != 0 ? errno : ENOENT);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::strerror(EIO);
-    bytes = content.str();
+    platform::FileContent content = platform::readRegularFile(path);
+    if (content.status == platform::ReadStatus::Missing)
+        return content.error.empty() ? std::strerror(ENOENT) : content.error;
+    if (content.status == platform::ReadStatus::Refused)
+        return content.error;
+    bytes = std::move(content.bytes);
     return {};
 }
 
@@ -72,7 +68,7 @@ std::int64_t FileSizeOf(const std::string& path) {
 }
 
 std::int64_t FileByteCount(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = platform::openRegularFile(path, O_RDONLY).fd;
     if (fd < 0)
         return -1;
     struct stat st {};

@@ -24,10 +24,12 @@ std::string SharedDataFolder();
 
 // Size of the file at `path`; 0 when there is no such file.
 std::int64_t FileSizeOf(const std::string& path);
-// Size of the file opened for reading; -1 when it cannot be opened.
+// Size of the file opened for reading; -1 when it cannot be opened or is not a regular
+// file.
 std::int64_t FileByteCount(const std::string& path);
 
-// Reads the whole file into `bytes`. Empty on success, else the system's message.
+// Reads the whole file into `bytes`. Empty on success, else the system's message (a
+// named pipe or a device is refused without being waited on).
 std::string ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Copies `from` to `to` unless `to` exists already. False when nothing was copied.

@@ -8,6 +8,7 @@
 
 #include "app/common/data_files.h"
 #include "app/common/folders.h"
+#include "platform/regular_file.h"
 #include "platform/text_compare.h"
 
 namespace app {
@@ -30,13 +31,16 @@ DataFileResult PrepareDataFile(int prefLocation, const std::string& programFolde
     ForceDirectoriesEx(SharedDataFolder());
 
     std::error_code ec;
-    result.existed = std::filesystem::exists(result.dataFilePath, ec);
+    // Anything at the path counts, also a link to nothing or a named pipe: the start
+    // names the problem, and neither a conversion nor the sample replaces it.
+    result.existed =
+        platform::checkPath(result.dataFilePath).kind != platform::PathKind::Missing;
     if (result.existed)
         return result;
 
     if (hooks.offerConversion)
         hooks.offerConversion(result.dataFilePath);
-    if (std::filesystem::exists(result.dataFilePath, ec))
+    if (platform::checkPath(result.dataFilePath).kind != platform::PathKind::Missing)
         return result;
 
     const std::string besideProgram = programFolder + kSampleDataFileName;

@@ -32,6 +32,13 @@ std::string messageText(const platform::BoxMessage& message) {
     return text;
 }
 
+// A warning of the Open dialog on one line: its reason follows after ": ".
+std::string warningLine(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, ": ");
+    return text;
+}
+
 // A plan name on one line: control characters (a tab or line break would split the
 // line) are shown as "?".
 std::string oneLine(std::string text) {
@@ -46,7 +53,7 @@ std::string oneLine(std::string text) {
 // Opens the data file and checks that record `k` exists; the reason when not.
 std::string checkRecord(const std::string& path, const plan::FileHandle& file, int k) {
     if (!file.isOpen())
-        return "cannot open " + path + ": " + plan::lastSystemError();
+        return "cannot open " + path + ": " + file.errorText();
     const int count = plan::recordCountOf(file);
     if (count == 0)
         return path + " holds no complete plan record";
@@ -88,17 +95,22 @@ int exportPlan(const Command& c, std::ostream& err) {
     std::string warning = plan::readPlanForExport(c.dataFile, *c.plan, rec);
     if (warning.empty())
         warning = plan::writeExportFile(c.transferFile, rec);
-    return warning.empty() ? 0 : failWith(err, warning);
+    return warning.empty() ? 0 : failWith(err, warningLine(warning));
 }
 
 int importPlan(const Command& c, std::ostream& out, std::ostream& err) {
     plan::TClientRec rec;
     std::string warning = plan::readImportFile(c.transferFile, rec);
     int number = -1;
+    std::string keptIn;
     if (warning.empty())
-        warning = plan::appendImportedPlan(c.dataFile, rec, number);
+        warning = plan::appendImportedPlan(c.dataFile, rec, number, &keptIn);
     if (!warning.empty())
-        return failWith(err, warning);
+        return failWith(err, warningLine(warning));
+    if (!keptIn.empty()) {
+        err << "debtplan: " << c.dataFile
+            << " ended in bytes that make no whole plan; they were kept in " << keptIn << '\n';
+    }
     out << number << '\t' << oneLine(rec.PlanName.text()) << '\n';
     return 0;
 }

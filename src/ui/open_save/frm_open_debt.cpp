@@ -165,9 +165,11 @@ void TfrmOpenDebt::DoDelete() {
         platform::MsgButtons::YesNo, platform::MsgIcon::Question, this);
     if (answer != platform::MsgAnswer::Yes)
         return;
-    const plan::StoreResult<plan::DeleteResult> deleted = store_.deleteRecord(record, state_);
+    const plan::StoreResult<plan::DeleteResult> deleted = store_.deleteRecord(record, state_, services_.displayName);
     if (!deleted.ok())
         platform::showMessage(*services_.boxes, *deleted.failure, this);
+    if (deleted.notice)
+        platform::showMessage(*services_.boxes, *deleted.notice, this);
     LoadInClients();
     if (Clients_->count() > 0)
         Clients_->setCurrentRow(std::min(row, Clients_->count() - 1));
@@ -230,11 +232,18 @@ void TfrmOpenDebt::btnImportClick() {
     plan::TClientRec rec = plan::zeroClientRec();
     std::string problem = plan::readImportFile(source->toStdString(), rec);
     int newRecord = -1;
+    std::string keptIn;
     if (problem.empty())
-        problem = plan::appendImportedPlan(store_.DataFilePath(), rec, newRecord);
+        problem = plan::appendImportedPlan(store_.DataFilePath(), rec, newRecord, &keptIn);
     if (!problem.empty()) {
         warn(problem, plan::kTransferCaption);
         return;
+    }
+    if (!keptIn.empty()) {
+        platform::showMessage(
+            *services_.boxes,
+            plan::trailingBytesKeptMessage(services_.displayName, store_.DataFilePath(), keptIn),
+            this);
     }
     LoadInClients();
     selectRecord(newRecord);

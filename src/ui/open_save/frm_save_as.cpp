@@ -85,6 +85,8 @@ void TfrmSaveAs::btnOKClick() {
         state_.ActivePlan.PlanName = previousName;
         return;
     }
+    if (saved.notice)
+        platform::showMessage(*services_.boxes, *saved.notice, this);
     stored_ = true;
     accept();
 }

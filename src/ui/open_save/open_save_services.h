@@ -25,6 +25,7 @@ struct DialogServices {
 
 struct OpenDebtServices : DialogServices {
     PlanFileDialogs* fileDialogs = nullptr;  // required: the export and import file choosers
+    std::string displayName = "Zelvane";     // caption prefix of the data file notices
 };
 
 struct SaveAsServices : DialogServices {

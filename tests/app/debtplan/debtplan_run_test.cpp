@@ -1,6 +1,7 @@
 #include "debtplan_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -233,7 +234,8 @@ TEST_F(DebtplanTest, ExportAndImportPrintTheDesignedWarnings) {
         {{"export", "@none.dat", "--plan", "0", "@o.dbt"},
          "Unable to retreive selected plan. Export aborted."},
         {{"export", "@d.dat", "--plan", "0", "@o.dat"}, "Invalid file type selected."},
-        {{"export", "@d.dat", "--plan", "0", "@no/o.dbt"}, "Unable to create file."},
+        {{"export", "@d.dat", "--plan", "0", "@no/o.dbt"},
+         "Unable to create file.: No such file or directory"},
         {{"import", "@d.dat", "@plan.dat"}, "Invalid file type selected."},
         {{"import", "@d.dat", "@absent.dbt"}, "Unable to open file."},
         {{"import", "@d.dat", "@tiny.dbt"}, "Invalid or corrupt file. Import aborted."},
@@ -249,6 +251,50 @@ TEST_F(DebtplanTest, ExportAndImportPrintTheDesignedWarnings) {
     EXPECT_EQ(readFile(path("d.dat")), dataFileOf(1));
     EXPECT_FALSE(fs::exists(path("o.dat")));
     EXPECT_FALSE(fs::exists(path("none.dat")));
+}
+
+// An export target that is there and is no regular file stays what it was.
+TEST_F(DebtplanTest, ExportRefusesTargetsThatAreNotFiles) {
+    writeFile(path("d.dat"), dataFileOf(1));
+    ASSERT_EQ(::mkfifo(path("pipe.dbt").c_str(), 0600), 0);
+    fs::create_symlink("loop2.dbt", path("loop.dbt"));
+    fs::create_symlink("loop.dbt", path("loop2.dbt"));
+    const struct {
+        std::string target;
+        std::string reason;
+    } cases[] = {
+        {"@pipe.dbt", "Not a regular file"},
+        {"@loop.dbt", "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run({"export", "@d.dat", "--plan", "0", c.target});
+        EXPECT_EQ(r.status, 1) << c.target;
+        EXPECT_EQ(r.err, "debtplan: Unable to create file.: " + c.reason + "\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(path("pipe.dbt")));
+    EXPECT_TRUE(fs::is_symlink(path("loop.dbt")));
+
+    // Read as a data file, the pipe is refused at once instead of waited on.
+    const Outcome listed = run({"list", "@pipe.dbt"});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.err, "debtplan: cannot open " + path("pipe.dbt") + ": Not a regular file\n");
+}
+
+TEST_F(DebtplanTest, ImportKeepsAPartialPlanAtTheEndBesideTheDataFile) {
+    writeFile(path("d.dat"), dataFileOf(2) + "odd bytes");
+    writeFile(path("in.dbt"), bytesOf(namedPlan("In")));
+    const Outcome r = run({"import", "@d.dat", "@in.dbt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2\tIn\n");
+    EXPECT_EQ(r.err.rfind("debtplan: " + path("d.dat") +
+                              " ended in bytes that make no whole plan; they were kept in " +
+                              path("d.dat.partial-"),
+                          0),
+              0u)
+        << r.err;
+    const std::string kept = r.err.substr(r.err.rfind(' ') + 1, r.err.size() - r.err.rfind(' ') - 2);
+    EXPECT_EQ(readFile(kept), "odd bytes");
+    EXPECT_EQ(fs::file_size(path("d.dat")), 3 * kRec);
 }
 
 TEST_F(DebtplanTest, ScheduleLoadsThePlanAsTheProgramDoes) {

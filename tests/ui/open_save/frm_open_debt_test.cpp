@@ -3,6 +3,7 @@
 #include "ui/open_save/frm_open_debt.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -253,11 +254,39 @@ TEST_F(OpenDebtDialog, ExportOfARecordThatCannotBeReadIsAbortedWithoutEndingTheP
     EXPECT_TRUE(fileDialogs.requests.empty());
 }
 
+// A named pipe chosen as the export file is refused with the reason and stays a pipe.
+TEST_F(OpenDebtDialog, ExportOntoANamedPipeIsRefused) {
+    writeFile(dataPath(), dataFileOf(1));
+    ASSERT_EQ(::mkfifo(pathOf("pipe.dbt").c_str(), 0600), 0);
+    open();
+    fileDialogs.answer(pathOf("pipe.dbt"));
+    expectWarning("Error", "Unable to create file.\r\nNot a regular file");
+    clickOn("btnExport");
+    EXPECT_TRUE(std::filesystem::is_fifo(pathOf("pipe.dbt")));
+}
+
+// Bytes after the last whole plan are kept beside the data file before the import
+// rewrites it, and the dialog says where.
+TEST_F(OpenDebtDialog, ImportKeepsAPartialPlanAtTheEndAndSaysWhere) {
+    writeFile(dataPath(), dataFileOf(1) + "partial");
+    writeFile(pathOf("in.dbt"), bytesOf(namedPlan("In")));
+    open();
+    fileDialogs.answer(pathOf("in.dbt"));
+    testing_support::ExpectedBox kept;
+    kept.caption = "Zelvane Warning";
+    kept.textContains = "They were kept in this file before the data file was rewritten:\r\n"
+                        "    \"" + dataPath() + ".partial-";
+    boxes.expect(kept);
+    clickOn("btnImport");
+    EXPECT_EQ(2, list()->count());
+    EXPECT_EQ(2 * kRec, readFile(dataPath()).size());
+}
+
 TEST_F(OpenDebtDialog, ExportIntoAMissingFolderCannotCreateTheFile) {
     writeFile(dataPath(), dataFileOf(1));
     open();
     fileDialogs.answer(pathOf("no such folder/plan.dbt"));
-    expectWarning("Error", "Unable to create file.");
+    expectWarning("Error", "Unable to create file.\r\nNo such file or directory");
     clickOn("btnExport");
 }
 
