@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace platform {
@@ -23,18 +24,39 @@ bool canWriteFile(const std::string& path) {
     return false;
 }
 
-bool forcePrivateFolder(const std::string& folder) {
+bool makeMissingFoldersPrivate(const std::string& folder, std::string* reason) {
     std::filesystem::path target = std::filesystem::path(folder).lexically_normal();
-    if (target.has_filename() == false && target.has_parent_path())
+    if (!target.has_filename() && target.has_parent_path())
         target = target.parent_path();  // "a/b/" names "a/b"
-    if (target.empty())
+    if (target.empty()) {
+        if (reason)
+            *reason = "no folder named";
         return false;
+    }
     std::filesystem::path level;
     for (const auto& part : target) {
         level /= part;
-        if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) {
+            if (reason)
+                *reason = folder + ": " + std::strerror(errno);
             return false;
+        }
     }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(target, ec)) {
+        if (reason)
+            *reason = folder + ": " + (ec ? ec.message() : "not a folder");
+        return false;
+    }
+    return true;
+}
+
+bool forcePrivateFolder(const std::string& folder) {
+    if (!makeMissingFoldersPrivate(folder))
+        return false;
+    std::filesystem::path target = std::filesystem::path(folder).lexically_normal();
+    if (!target.has_filename() && target.has_parent_path())
+        target = target.parent_path();
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return false;

@@ -11,6 +11,11 @@ namespace platform {
 // for this user; for a file not there yet, the nearest existing folder on the way to it.
 bool canWriteFile(const std::string& path);
 
+// Makes every missing level of `folder` for the user only (0700); levels that exist keep
+// their permissions. False, with the system's reason in `reason`, when a level cannot be
+// made or `folder` is not a folder afterwards.
+bool makeMissingFoldersPrivate(const std::string& folder, std::string* reason = nullptr);
+
 // Makes `folder` with every missing level, each new level readable by its owner only
 // (0700), and leaves the last level at 0700. False when a level cannot be made, or the
 // folder is a symbolic link or belongs to another user (in a shared folder such as the

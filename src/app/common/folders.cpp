@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/common/activity_trail.h"
+#include "platform/file_access.h"
 
 namespace app {
 namespace {
@@ -87,20 +88,7 @@ bool ForcePrivateDirectories(const std::string& folder, std::string* error) {
     if (folder.empty())
         return false;
     CurrentActivity().set("ForceDirectoriesEx(" + folder + ")");
-    std::error_code ec;
-    std::filesystem::path level;
-    for (const auto& part : std::filesystem::path(folder)) {
-        level /= part;
-        if (part.empty() || std::filesystem::is_directory(level, ec))
-            continue;
-        if (std::filesystem::create_directory(level, ec))
-            std::filesystem::permissions(level, std::filesystem::perms::owner_all, ec);
-        if (ec)
-            break;
-    }
-    const bool ok = !ec && std::filesystem::is_directory(folder, ec);
-    if (!ok && error)
-        *error = folder + ": " + (ec ? ec.message() : "not a folder");
+    const bool ok = platform::makeMissingFoldersPrivate(folder, error);
     CurrentActivity().clear();
     return ok;
 }
