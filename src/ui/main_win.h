@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "plan/plan_file_store.h"
 #include "plan/plan_state.h"
 #include "ui/main_win_services.h"
 #include "ui/screen_reading.h"
@@ -143,6 +144,12 @@ class TMainWin : public QMainWindow {
     void buildControls();
     void buildMenus();
     void showLoadedPlan();
+    // The new plan a damaged field of a loaded plan takes its value from.
+    plan::TClientRec newPlanRecord() const;
+    // Loads `record` as the active plan (loadChosenPlan with this window's new plan).
+    plan::LoadResult loadPlan(int record);
+    // Tells the user which fields of the plan just shown were repaired on loading.
+    void reportRepairsOnLoad();
     void openSitePage(const std::string& page);
     void layoutAtFirstShowing();
     void loadLastPlan();
