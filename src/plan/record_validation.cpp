@@ -163,6 +163,8 @@ std::optional<std::string> wholeMonthsProblem(double months) {
 }
 
 std::optional<std::string> monthCountProblem(double months) {
+    if (auto problem = amountProblem(months))
+        return problem;
     if (wholeMonthsProblem(months) || months > kScheduleMonths)
         return "not a whole number of months from 0 to 360";
     return std::nullopt;

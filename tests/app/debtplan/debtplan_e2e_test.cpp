@@ -233,7 +233,7 @@ TEST_F(DebtplanProgram, ExitStatusesTellTheCommandLineFromTheFileAndThePlan) {
     const struct {
         std::vector<std::string> args;
         int status;
-        const char* err;  // the start of standard error
+        const char* err;  // on standard error
     } cases[] = {
         {{"frobnicate"}, 2, "debtplan: unknown command"},
         {{"schedule", d, "--colour"}, 2, "debtplan: "},
@@ -279,7 +279,9 @@ TEST_F(DebtplanProgram, ExitStatusesTellTheCommandLineFromTheFileAndThePlan) {
         SCOPED_TRACE(line);
         const Result r = run(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
-        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        // Qt may put a line of its own before the report's.
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(c.status == 0, r.err.empty()) << r.err;
         if (c.status == 3 && c.args[0] == "schedule")
             EXPECT_EQ(r.out.rfind(R"({"error": "invalid-plan-data", )", 0), 0u) << r.out;
     }
