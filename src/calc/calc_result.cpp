@@ -26,6 +26,8 @@ const char* errorKindName(CalcErrorKind kind) {
             return "loan-too-long";
         case CalcErrorKind::NeverRepays:
             return "never-repays";
+        case CalcErrorKind::InvalidPlanData:
+            return "invalid-plan-data";
     }
     return "unknown";
 }

@@ -2,8 +2,9 @@
 
 // How a calculation ended. The engines never show a box and never stop the program: when a
 // plan cannot be calculated (a payment that never repays, a term of 0 months, a schedule
-// longer than the 360-month tables) they return one of these kinds with a text the report
-// run or the command-line tool shows to the user.
+// longer than the 360-month tables, a value of a damaged record that is no number) they
+// return one of these kinds with a text the report run or the command-line tool shows to
+// the user.
 
 #include <string>
 
@@ -21,6 +22,7 @@ enum class CalcErrorKind {
     LoanNeverRepays,     // the new loan's payment does not cover its interest
     LoanTooLong,         // the new loan is not paid off within 360 months
     NeverRepays,         // a debt's current payment never repays it
+    InvalidPlanData,     // an amount or rate that is no finite number, months not whole
 };
 
 struct CalcResult {

@@ -11,7 +11,6 @@ namespace calc {
 namespace {
 
 constexpr int kStatusOk = 0;
-constexpr int kStatusBadArguments = 2;
 constexpr int kStatusNoComparison = 3;
 
 // "2028-04".
@@ -68,11 +67,13 @@ int runCompareCommand(const plan::TClientRec& plan, int numDebts, ScheduleFormat
     if (numDebts < 0 || numDebts > plan::kMaxDebts) {
         err << "debtplan: the plan has " << numDebts << " debts; a plan holds 0 to "
             << plan::kMaxDebts << ".\n";
-        return kStatusBadArguments;
+        return kStatusNoComparison;
     }
     const MethodComparison c = CompareMethods(plan, numDebts);
     if (!c.result.ok()) {
+        // As for a schedule: the error line for scripts, the message as every other problem.
         out << JsonErrorLine(errorKindName(c.result.kind), c.result.message);
+        err << "debtplan: " << c.result.message << '\n';
         return kStatusNoComparison;
     }
     if (format == ScheduleFormat::Csv) {

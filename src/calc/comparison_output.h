@@ -16,9 +16,10 @@ namespace calc {
 //           "interest_saved"} or {"method", "name", "error": "<kind>", "message"}, ...]
 //         ("interest_saved" is null when the current plan cannot be calculated);
 //   CSV:  method,name,months,debt_free,total_interest,interest_saved,error
-// A plan that cannot be compared at all (no debts, not a "Debt Reduction Schedule") writes
-// {"error": "<kind>", "message": "<text>"} in both formats and returns 3; numDebts outside
-// 0..50 writes a one-line message to `err` and returns 2. Returns 0 otherwise, even when
+// A plan that cannot be compared at all (no debts, not a "Debt Reduction Schedule", a
+// damaged amount) writes {"error": "<kind>", "message": "<text>"} in both formats, the
+// message to `err`, and returns 3; numDebts outside 0..50 writes a one-line message to `err`
+// and returns 3. Returns 0 otherwise, even when
 // some rows carry an error. Numbers are written in their shortest exact round-trip form.
 int runCompareCommand(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,
                       std::ostream& out, std::ostream& err);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/calendar.h"
+#include "calc/plan_inputs.h"
 #include "calc/rates.h"
 #include "calc/repayment_watch.h"
 #include "calc/rounding.h"
@@ -36,6 +37,9 @@ ConsolidationCheck Fail(std::string message, std::string field, std::string cont
 
 CalcResult CalcValues(const plan::TClientRec& plan, int numDebts, ConsolidationResult& r) {
     const int n = std::clamp(numDebts, 0, kMaxPositions);
+    const CalcResult usable = CheckDebtInputs(plan, n, false);
+    if (!usable.ok())
+        return usable;
     const int startMonth = plan.StartMonth;
     const int startYear = plan.StartYear;
     r.numDebts = n;
@@ -98,6 +102,9 @@ CalcResult CalcValues(const plan::TClientRec& plan, int numDebts, ConsolidationR
 }
 
 CalcResult CalcLoanValues(const plan::TClientRec& plan, ConsolidationResult& r) {
+    const CalcResult usable = CheckLoanInputs(plan);
+    if (!usable.ok())
+        return usable;
     r.NewLoanRate = ConsolidationMonthlyRate(plan.ConNewRate, plan.ConRateKind);
     const double rate = r.NewLoanRate;
     // Step 1.

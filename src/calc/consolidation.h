@@ -45,13 +45,15 @@ struct ConsolidationResult {
 };
 
 // TfrmReport2.CalcValues: every debt on its own at its current payment, and the totals.
-// Fails with NeverRepays when a current payment does not repay its debt.
+// Fails with NeverRepays when a current payment does not repay its debt, InvalidPlanData
+// when a balance, rate or current payment is no finite number.
 CalcResult CalcValues(const plan::TClientRec& plan, int numDebts, ConsolidationResult& result);
 
 // TfrmReport2.CalcLoanValues (after CalcValues): the new loan and the savings. Fails with
 // LoanTermZero ("Specify Term" with 0 months), InvalidPlan (ConMethod outside 1..3),
 // LoanNeverRepays (the payment does not cover the first month's interest) or LoanTooLong
-// (not paid off within the 360 months of the tables, e.g. because of the fee).
+// (not paid off within the 360 months of the tables, e.g. because of the fee), and with
+// InvalidPlanData for a new rate, fee or given payment that is no finite number.
 CalcResult CalcLoanValues(const plan::TClientRec& plan, ConsolidationResult& result);
 
 // The consolidation fields as the main window has read them.

@@ -6,6 +6,7 @@
 
 #include "calc/comparison_figures.h"
 #include "calc/payoff_schedule.h"
+#include "calc/plan_inputs.h"
 #include "calc/priorities.h"
 #include "calc/rounding.h"
 #include "calc/schedule_engine.h"
@@ -68,7 +69,11 @@ CalcResult CheckComparable(const plan::TClientRec& plan, int n) {
             "Priority methods are compared for plans of the reduction plan \"Debt Reduction "
             "Schedule\" only.");
     }
-    return CalcResult::success();
+    // A damaged value would fail every row alike: the plan as a whole cannot be compared.
+    CalcResult usable = CheckDebtInputs(plan, n, plan.UseMinimumPayment != 0);
+    if (usable.ok())
+        usable = CheckExtraPaymentInputs(plan, CheckVariable(plan));
+    return usable;
 }
 
 // What every row is measured against: the current plan, in debt-number order.

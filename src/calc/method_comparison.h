@@ -33,7 +33,7 @@ struct MethodOutcome {
 
 struct MethodComparison {
     // Fails when the plan as a whole cannot be compared (no debts, not a "Debt Reduction
-    // Schedule"); the rows are then empty.
+    // Schedule", an amount that is no finite number); the rows are then empty.
     CalcResult result;
     std::array<MethodOutcome, kComparisonRows> rows{};
 };

@@ -6,6 +6,7 @@
 #include "app/common/utf8_text.h"
 #include "calc/amount_format.h"
 #include "calc/calendar.h"
+#include "calc/plan_inputs.h"
 #include "calc/priorities.h"
 #include "calc/rate_text.h"
 #include "calc/rates.h"
@@ -267,6 +268,13 @@ CalcResult CalcDebtValues(const plan::TClientRec& plan, int numDebts,
     s.numPositions = n;
     s.timed = options.timed;
     s.ScheduleMonths = 0;
+    {
+        CalcResult usable = CheckDebtInputs(plan, n, !options.timed && plan.UseMinimumPayment != 0);
+        if (usable.ok() && !options.timed)
+            usable = CheckExtraPaymentInputs(plan, options.varExtraInUse);
+        if (!usable.ok())
+            return usable;
+    }
 
     // Step 1.
     s.calendar = SetUpDates(plan);
@@ -358,6 +366,10 @@ CalcResult CalcCurrentPlan(const plan::TClientRec& plan, const PayoffSchedule& s
 CalcResult CalcCurrentPlan(const plan::TClientRec& plan, std::span<const int> order,
                            CurrentPlan& current) {
     const int n = static_cast<int>(std::min<std::size_t>(order.size(), kMaxPositions));
+    const CalcResult usable =
+        CheckDebtInputs(plan, order.first(static_cast<std::size_t>(n)), false);
+    if (!usable.ok())
+        return usable;
     const int startMonth = plan.StartMonth;
     const int startYear = plan.StartYear;
     current.numPositions = n;

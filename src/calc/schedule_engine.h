@@ -24,13 +24,15 @@ bool CheckVariable(const plan::TClientRec& plan);
 // TfrmReport.CalcDebtValues: fills the schedule from debts 1..numDebts of the plan. The
 // locale only shapes the position rate texts. Fails with ScheduleTooLong when the debts are
 // not all paid off by month 360 (the schedule is then incomplete and must not be shown),
-// and in timed mode with TimedMonthsZero.
+// in timed mode with TimedMonthsZero, and with InvalidPlanData when an amount or rate it
+// uses is no finite number (plan_inputs.h).
 CalcResult CalcDebtValues(const plan::TClientRec& plan, int numDebts,
                           const ScheduleOptions& options, const platform::LocaleInfo& locale,
                           PayoffSchedule& schedule);
 
 // The current plan for every position of a computed schedule: each debt paid by its own
-// current payment. Fails with NeverRepays when a current payment does not repay its debt.
+// current payment. Fails with NeverRepays when a current payment does not repay its debt,
+// InvalidPlanData when a balance, rate or current payment is no finite number.
 CalcResult CalcCurrentPlan(const plan::TClientRec& plan, const PayoffSchedule& schedule,
                            CurrentPlan& current);
 

@@ -8,6 +8,7 @@
 #include "calc/consolidation.h"
 #include "calc/output_text.h"
 #include "calc/payoff_schedule.h"
+#include "calc/plan_inputs.h"
 #include "calc/priorities.h"
 #include "calc/schedule_engine.h"
 #include "calc/timed_plan.h"
@@ -18,7 +19,6 @@ namespace calc {
 namespace {
 
 constexpr int kStatusOk = 0;
-constexpr int kStatusBadArguments = 2;
 constexpr int kStatusNoSchedule = 3;
 
 std::string Num(double v) {
@@ -203,6 +203,13 @@ int RunSchedule(plan::TClientRec& plan, int numDebts, ScheduleFormat format, std
 
 int RunConsolidation(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,
                      std::ostream& out, std::ostream& err) {
+    // Damaged values first: the field check would take an infinite rate for a high one.
+    CalcResult usable = CheckDebtInputs(plan, numDebts, false);
+    if (usable.ok())
+        usable = CheckLoanInputs(plan);
+    if (!usable.ok()) {
+        return WriteError(out, err, usable);
+    }
     const ConsolidationCheck check =
         CheckConsolidationFields(plan, numDebts, ConsolidationFieldsOf(plan));
     if (!check.ok) {
@@ -232,7 +239,7 @@ int runScheduleCommand(const plan::TClientRec& plan, int numDebts, ScheduleForma
     if (numDebts < 0 || numDebts > plan::kMaxDebts) {
         err << "debtplan: the plan has " << numDebts << " debts; a plan holds 0 to "
             << plan::kMaxDebts << ".\n";
-        return kStatusBadArguments;
+        return kStatusNoSchedule;
     }
     if (numDebts == 0) {
         return WriteError(

@@ -16,7 +16,7 @@ enum class ScheduleFormat { Json, Csv };
 // schedule with the current-plan figures, or the consolidation figures, and writes them to
 // `out`. A calculation that ends without a schedule writes
 // {"error": "<kind>", "message": "<text>"} to `out` (in both formats) and returns 3.
-// numDebts outside 0..50 writes a one-line message to `err` and returns 2. Returns 0 on
+// numDebts outside 0..50 writes a one-line message to `err` and returns 3. Returns 0 on
 // success. JSON numbers are written in their shortest exact round-trip form, CSV amounts
 // with two decimals (CsvAmount).
 int runScheduleCommand(const plan::TClientRec& plan, int numDebts, ScheduleFormat format,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/plan_inputs.h"
 #include "calc/rates.h"
 #include "calc/rounding.h"
 
@@ -15,6 +16,9 @@ double TimedPayment(const plan::TClientRec& plan, int debt) {
 
 CalcResult CalcTimedValues(const plan::TClientRec& plan, int numDebts,
                            std::array<double, kMaxPositions>& schedPay) {
+    const CalcResult usable = CheckTimedMonths(plan);
+    if (!usable.ok())
+        return usable;
     const double months = plan.TimedMonths;
     if (!(months > 0)) {
         return CalcResult::failure(

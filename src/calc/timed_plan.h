@@ -16,8 +16,8 @@ namespace calc {
 double TimedPayment(const plan::TClientRec& plan, int debt);
 
 // TfrmReport.CalcTimedValues: schedPay[d - 1] = the larger of TimedPayment(d) and the debt's
-// current payment. Fails with TimedMonthsZero when TimedMonths is not above 0, since no
-// level payment exists then.
+// current payment. Fails with InvalidPlanData when TimedMonths is not a whole number from 0
+// to 360, and with TimedMonthsZero when it is 0, since no level payment exists then.
 CalcResult CalcTimedValues(const plan::TClientRec& plan, int numDebts,
                            std::array<double, kMaxPositions>& schedPay);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "plan/record_repair.h"
+#include "plan/record_validation.h"
 
 namespace plan {
 namespace {
@@ -19,14 +20,18 @@ platform::BoxMessage diskError(const std::string& sentence, const std::string& w
 }
 
 // Loads record k into the state as a successful TfrmOpenDebt.GetTheClient does.
-bool loadRecord(const FileHandle& file, int k, PlanState& state) {
+bool loadRecord(const FileHandle& file, int k, PlanState& state, const TClientRec& newPlan) {
     TClientRec rec;
     if (!readRecord(file, k, rec))
         return false;
-    state.SavedPlan = rec;
-    state.ActivePlan = rec;
+    const bool old = needsOldRecordRepair(rec);
+    // Damaged fields are reset in memory only; the plan counts as changed until it is saved.
+    RecordValidation checked = validateRecord(rec, newPlan);
+    state.SavedPlan = checked.record;
+    state.ActivePlan = checked.record;
+    state.RepairsOnLoad = std::move(checked.repairs);
     // The stored record keeps its values; the repair reaches the file with the next save.
-    if (needsOldRecordRepair(state.ActivePlan))
+    if (old)
         repairOldRecord(state.ActivePlan);
     state.PlanPassword = state.ActivePlan.Password.bytes();
     state.NumDebts = loadedDebtCount(state.ActivePlan);
@@ -66,16 +71,16 @@ StoreResult<std::vector<PlanListEntry>> PlanFileStore::LoadInClients() const {
     return result;
 }
 
-LoadResult PlanFileStore::GetTheClient(int k, PlanState& state) const {
+LoadResult PlanFileStore::GetTheClient(int k, PlanState& state, const TClientRec& newPlan) const {
     const FileHandle file = openForReading(path_);
     if (!file.isOpen())
         return LoadResult::NotOpened;
-    if (loadRecord(file, k, state))
+    if (loadRecord(file, k, state, newPlan))
         return LoadResult::Loaded;
     if (k == 0)
         return LoadResult::Failed;
     state.PlanIndex = 0;
-    return loadRecord(file, 0, state) ? LoadResult::LoadedRecordZero : LoadResult::Failed;
+    return loadRecord(file, 0, state, newPlan) ? LoadResult::LoadedRecordZero : LoadResult::Failed;
 }
 
 StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
@@ -124,6 +129,7 @@ StoreResult<> PlanFileStore::SaveAClient(PlanState& state, bool append,
         return result;
     }
     state.SavedPlan = state.ActivePlan;
+    state.RepairsOnLoad.clear();
     state.PlanIndex = target;
     if (!keptIn.empty())
         result.notice = trailingBytesKeptMessage(displayName, path_, keptIn);

@@ -71,17 +71,21 @@ class PlanFileStore {
 
     // TfrmOpenDebt.GetTheClient: loads record k into SavedPlan and ActivePlan, repairs a
     // record older than 3.2 in ActivePlan only, takes PlanPassword from it and sets
-    // NumDebts from DebtCount (at most 50). When record k cannot be read and k is not 0,
-    // PlanIndex becomes 0 and record 0 is loaded instead. The caller sets PlanIndex to k
-    // beforehand and afterwards shows the plan (title, debt list, reduction plan).
-    LoadResult GetTheClient(int k, PlanState& state) const;
+    // NumDebts from DebtCount (at most 50). The record is checked first (validateRecord):
+    // its damaged fields take their values in `newPlan` in both plans, the file stays as
+    // it is, and RepairsOnLoad lists them (empty for a sound record) for the caller to tell
+    // the user. When record k cannot be read and k is not 0, PlanIndex becomes 0 and record
+    // 0 is loaded instead. The caller sets PlanIndex to k beforehand and afterwards shows
+    // the plan (title, debt list, reduction plan).
+    LoadResult GetTheClient(int k, PlanState& state, const TClientRec& newPlan) const;
 
     // TMainWin.SaveAClient: writes "4.0" and NumDebts into ActivePlan, then writes it at
     // PlanIndex, or after the last record when `append` is set (or when PlanIndex names
     // no record of the file). On success SavedPlan := ActivePlan and PlanIndex := the
-    // record written; the caller then sets the window title. Bytes after the last whole
-    // record are kept in a side file first, and `notice` says where. On failure the file,
-    // SavedPlan and PlanIndex stay as they were and the result carries the warning
+    // record written, and RepairsOnLoad is cleared; the caller then sets the window title.
+    // Bytes after the last whole record are kept in a side file first, and `notice` says
+    // where. On failure the file, SavedPlan and PlanIndex stay as they were and the result
+    // carries the warning
     // "Unable to save debt information due to the following error:" with the system's
     // message and the path (caption `displayName` + " Error").
     StoreResult<> SaveAClient(PlanState& state, bool append, std::string_view displayName) const;

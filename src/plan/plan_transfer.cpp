@@ -1,6 +1,7 @@
 #include "plan/plan_transfer.h"
 
 #include "plan/plan_file_io.h"
+#include "plan/record_validation.h"
 
 namespace plan {
 
@@ -46,12 +47,19 @@ std::string readImportFile(const std::string& importPath, TClientRec& out) {
         return "Unable to open file.";
     if (!readRecord(file, 0, out))
         return "Invalid or corrupt file. Import aborted.";
+    // A damaged plan never reaches the data file: the user would meet it there with its
+    // fields reset, as if it had been damaged in this installation.
+    const std::vector<FieldRepair> damage = recordDamage(out);
+    if (!damage.empty())
+        return std::string(kCannotAddImport) +
+               "\r\nThe plan in the file holds values that cannot be used:\r\n" +
+               repairLines(damage);
     return {};
 }
 
 std::string appendImportedPlan(const std::string& dataFilePath, const TClientRec& rec,
                                int& newRecordNumber, std::string* keptIn) {
-    constexpr const char* kCannotAdd = "Unable to add imported file. Import aborted.";
+    constexpr const char* kCannotAdd = kCannotAddImport;
     std::string records;
     std::string tail;
     {

@@ -16,6 +16,7 @@
 namespace plan {
 
 inline constexpr const char* kTransferCaption = "Error";
+inline constexpr const char* kCannotAddImport = "Unable to add imported file. Import aborted.";
 
 // True when the name's last four characters, in capitals, are ".DBT".
 bool hasDbtExtension(std::string_view fileName);
@@ -29,7 +30,9 @@ std::string readPlanForExport(const std::string& dataFilePath, int recordNumber,
 // record, replacing an existing file.
 std::string writeExportFile(const std::string& exportPath, const TClientRec& rec);
 
-// Import, after the open dialog: checks the name and reads the file's first record.
+// Import, after the open dialog: checks the name and reads the file's first record, which
+// must pass the check of a loaded record (record_validation.h): a damaged one is refused with
+// kCannotAddImport and the list of its damaged fields.
 std::string readImportFile(const std::string& importPath, TClientRec& out);
 
 // Import: appends `rec` to the existing data file; `newRecordNumber` receives its number.

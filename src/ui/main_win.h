@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "plan/plan_file_store.h"
 #include "plan/plan_state.h"
 #include "ui/main_win_customization.h"
 #include "ui/main_win_services.h"
@@ -148,6 +149,12 @@ class TMainWin : public QMainWindow {
     void openWebPage(WebPage page);
     // The distributor's customization: items hidden, the icon.
     void applyCustomization();
+    // The new plan a damaged field of a loaded plan takes its value from.
+    plan::TClientRec newPlanRecord() const;
+    // Loads `record` as the active plan (loadChosenPlan with this window's new plan).
+    plan::LoadResult loadPlan(int record);
+    // Tells the user which fields of the plan just shown were repaired on loading.
+    void reportRepairsOnLoad();
     void layoutAtFirstShowing();
     void loadLastPlan();
     // After a restore: the plan of "Last Index" from the restored file, or a new plan.

@@ -45,10 +45,13 @@ void TMainWin::DoOpen() {
     const std::optional<int> record = services_.openPlan(this, plan_);
     if (!record)
         return;
-    const plan::LoadResult result =
-        loadChosenPlan(*record, plan_, plan::PlanFileStore(state_.DataFilePath));
+    const plan::LoadResult result = loadPlan(*record);
     if (result == plan::LoadResult::Loaded || result == plan::LoadResult::LoadedRecordZero)
         showLoadedPlan();
+}
+
+plan::LoadResult TMainWin::loadPlan(int record) {
+    return loadChosenPlan(record, plan_, plan::PlanFileStore(state_.DataFilePath), newPlanRecord());
 }
 
 void TMainWin::showLoadedPlan() {
@@ -57,6 +60,7 @@ void TMainWin::showLoadedPlan() {
     PutClientToScreen();
     ReloadDebtBox();
     ChangeReduction();
+    reportRepairsOnLoad();
 }
 
 bool TMainWin::DoSaveAs() {
@@ -156,8 +160,7 @@ void TMainWin::reloadAfterRestore() {
     plan_.ActivePlan = plan_.SavedPlan;
     if (config_->LastIndex >= 0) {
         try {
-            const plan::LoadResult result = loadChosenPlan(config_->LastIndex, plan_,
-                                                           plan::PlanFileStore(state_.DataFilePath));
+            const plan::LoadResult result = loadPlan(config_->LastIndex);
             if (result == plan::LoadResult::Loaded || result == plan::LoadResult::LoadedRecordZero) {
                 showLoadedPlan();
                 return;

@@ -33,8 +33,7 @@ void TMainWin::UpdateAllClients(const std::string& password) {
         platform::showMessage(*services_.boxes, *updated.notice, static_cast<QWidget*>(this));
     plan_.PlanPassword = password;
     // The reloaded plan carries the password as stored.
-    const plan::LoadResult result =
-        loadChosenPlan(remembered, plan_, plan::PlanFileStore(state_.DataFilePath));
+    const plan::LoadResult result = loadPlan(remembered);
     if (result == plan::LoadResult::Loaded || result == plan::LoadResult::LoadedRecordZero)
         showLoadedPlan();
     // The backup after a save must not keep the password the records had before.

@@ -173,8 +173,8 @@ void TMainWin::loadLastPlan() {
     if (!check.usable)
         return;
     try {
-        const plan::LoadResult result =
-            plan::PlanFileStore(state_.DataFilePath).GetTheClient(plan_.PlanIndex, plan_);
+        const plan::LoadResult result = plan::PlanFileStore(state_.DataFilePath)
+                                            .GetTheClient(plan_.PlanIndex, plan_, newPlanRecord());
         if (result != plan::LoadResult::Loaded && result != plan::LoadResult::LoadedRecordZero)
             return;
         if (result == plan::LoadResult::LoadedRecordZero) {
@@ -189,6 +189,7 @@ void TMainWin::loadLastPlan() {
         setPlanTitle();
         config_->LastReductionPlan = std::clamp<int>(plan_.ActivePlan.ReductionPlan, 1, 3) - 1;
         EnableDisable();
+        reportRepairsOnLoad();
     } catch (const std::exception&) {
         config_->LastIndex = 0;
     }
@@ -220,6 +221,20 @@ void TMainWin::endAtPasswordPrompt() {
 
 void TMainWin::setPlanTitle() {
     setWindowTitle(qs(state_.DisplayName + "  (" + plan_.ActivePlan.PlanName.text() + ")"));
+}
+
+plan::TClientRec TMainWin::newPlanRecord() const {
+    const plan::Date today = services_.today ? services_.today() : systemToday();
+    return plan::newPlan(NewPlanDefaultsFrom(*config_), today, plan_.PlanPassword);
+}
+
+void TMainWin::reportRepairsOnLoad() {
+    if (plan_.RepairsOnLoad.empty())
+        return;
+    platform::showMessage(*services_.boxes,
+                          plan::repairedPlanMessage(plan_.ActivePlan.PlanName.text(),
+                                                    plan_.RepairsOnLoad, state_.DisplayName),
+                          static_cast<QWidget*>(this));
 }
 
 void TMainWin::InitializeValues() {

@@ -78,7 +78,8 @@ class MainWindowWorkflowTest : public ui_testing::MainWinProfile {
     // Record `k` of the data file is byte for byte the window's active plan.
     void expectStoredAsShown(int k) {
         plan::PlanState stored;
-        ASSERT_EQ(plan::PlanFileStore(dataFile()).GetTheClient(k, stored),
+        ASSERT_EQ(plan::PlanFileStore(dataFile())
+                      .GetTheClient(k, stored, plan::newPlan({}, {2027, 3, 2}, "")),
                   plan::LoadResult::Loaded);
         const plan::TClientRec& shown = window->planState().ActivePlan;
         EXPECT_EQ(std::memcmp(&stored.ActivePlan, &shown, sizeof shown), 0) << "record " << k;

@@ -97,7 +97,7 @@ TEST(CompareCommand, PlansThatCannotBeComparedEndWithStatus3) {
     EXPECT_EQ(RunCompare(*rec, ScheduleFormat::Json, 0).out,
               "{\"error\": \"no-debts\", \"message\": \"No debts have been entered yet.\"}\n");
     const Output bad = RunCompare(*rec, ScheduleFormat::Json, 51);
-    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.status, 3) << "a plan problem, not a wrong command line";
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "debtplan: the plan has 51 debts; a plan holds 0 to 50.\n");
 }

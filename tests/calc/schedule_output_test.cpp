@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <sstream>
 
 #include "calc/output_text.h"
@@ -213,10 +213,93 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"no debts", [](plan::TClientRec& r) { r.DebtCount = 0; },
                   R"({"error": "no-debts", "message": "No debts have been entered yet."})"}));
 
-TEST(ScheduleOutput, DebtCountOutOfRangeIsABadArgument) {
+// Values of a damaged record that no engine can compute with: before, they came out as a
+// schedule of "null" amounts or of one month, with status 0.
+INSTANTIATE_TEST_SUITE_P(
+    DamagedRecords, ScheduleErrorTest,
+    testing::Values(
+        ErrorCase{"NaN extra payment", [](plan::TClientRec& r) { r.ExtraPayment = std::nan(""); },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: the Extra Payment is not a number.)"},
+        ErrorCase{"infinite variable extra payment in use",
+                  [](plan::TClientRec& r) {
+                      r.ExtraPaymentSource = 2;
+                      r.VariableExtra[0] = 10;
+                      r.VariableExtra[5] = HUGE_VAL;
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: the Variable Extra Payment of month 6 is infinite.)"},
+        ErrorCase{"NaN balance", [](plan::TClientRec& r) { r.Debts[1].Balance = std::nan(""); },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: Debt 2 Balance is not a number.)"},
+        ErrorCase{"NaN minimum payment scheduled",
+                  [](plan::TClientRec& r) {
+                      r.UseMinimumPayment = 1;
+                      r.Debts[0].MinPayment = std::nan("");
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: Debt 1 Minimum Payment is not a number.)"},
+        ErrorCase{"timed months 5e-324",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 3;
+                      r.TimedMonths = 5e-324;
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: \"Months To Pay\" is not a whole number of months.)"},
+        ErrorCase{"timed months NaN",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 3;
+                      r.TimedMonths = std::nan("");
+                  },
+                  R"({"error": "invalid-plan-data", )"},
+        ErrorCase{"timed plan with an infinite rate",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 3;
+                      r.Debts[0].Rate = HUGE_VAL;
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: Debt 1 Interest Rate is infinite.)"},
+        ErrorCase{"new rate -inf",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 2;
+                      r.ConMethod = 1;
+                      r.ConNewRate = -HUGE_VAL;
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: the consolidated loan's New Rate is infinite.)"},
+        ErrorCase{"NaN fee",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 2;
+                      r.ConFee = std::nan("");
+                  },
+                  R"({"error": "invalid-plan-data", )"},
+        ErrorCase{"NaN given loan payment",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 2;
+                      r.ConMethod = 2;
+                      r.ConMonthlyPayment = std::nan("");
+                  },
+                  R"({"error": "invalid-plan-data", )"},
+        ErrorCase{"consolidation of a NaN current payment",
+                  [](plan::TClientRec& r) {
+                      r.ReductionPlan = 2;
+                      r.Debts[0].CurrentPayment = std::nan("");
+                  },
+                  R"({"error": "invalid-plan-data", "message": "The plan cannot be )"
+                  R"(calculated: Debt 1 Current Payment is not a number.)"}));
+
+TEST(ScheduleOutput, UnusedDamagedValuesDoNotStopTheSchedule) {
+    auto rec = Furniture();
+    rec->VariableExtra[3] = std::nan("");     // the source is "Enter"
+    rec->ConNewRate = std::nan("");           // not a consolidation
+    rec->Debts[0].MinPayment = std::nan("");  // the minimum payments are not used
+    EXPECT_EQ(RunCommand(*rec).status, 0);
+}
+
+TEST(ScheduleOutput, DebtCountOutOfRangeCannotBeCalculated) {
     auto rec = Furniture();
     const Output o = RunCommand(*rec, ScheduleFormat::Json, 51);
-    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.status, 3) << "a plan problem, not a wrong command line";
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("51"), std::string::npos);
     EXPECT_EQ(o.err.back(), '\n');

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "plan/client_rec.h"
@@ -111,6 +113,42 @@ TEST(ChangedData, IgnoredFieldsDoNotMarkThePlanAsChanged) {
     }
 }
 
+// Every number change detection compares, set to `v`.
+const std::function<void(TClientRec&, double)> kComparedNumbers[] = {
+    [](TClientRec& r, double v) { r.ExtraPayment = v; },
+    [](TClientRec& r, double v) { r.ConMonthlyPayment = v; },
+    [](TClientRec& r, double v) { r.ConNewRate = v; },
+    [](TClientRec& r, double v) { r.ConFee = v; },
+    [](TClientRec& r, double v) { r.MonthlyIncome = v; },
+    [](TClientRec& r, double v) { r.TimedMonths = v; },
+    [](TClientRec& r, double v) { r.Debts[0].MinPayment = v; },
+    [](TClientRec& r, double v) { r.Debts[0].CurrentPayment = v; },
+    [](TClientRec& r, double v) { r.Debts[1].Balance = v; },
+    [](TClientRec& r, double v) { r.Debts[1].Rate = v; },
+    [](TClientRec& r, double v) { r.Debts[49].LegacyValues[4] = v; },
+    [](TClientRec& r, double v) { r.VariableExtra[359] = v; },
+    [](TClientRec& r, double v) { r.ObligationAmount[0] = v; },
+    [](TClientRec& r, double v) { r.BudgetAmount[39] = v; },
+};
+
+TEST(ChangedData, TwoNaNsAreTheSameNumberButANaNIsNoOtherNumber) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A NaN with other bits than the one above: the bits do not matter, NaN is NaN.
+    const double otherNan = -std::nan("7");
+    int i = 0;
+    for (const auto& set : kComparedNumbers) {
+        TClientRec saved = plan_testing::namedPlan("Plan", 2);
+        TClientRec active = saved;
+        set(saved, nan);
+        set(active, otherNan);
+        EXPECT_FALSE(plan::changedData(active, saved)) << "number " << i << ": both NaN";
+        set(active, 0);
+        EXPECT_TRUE(plan::changedData(active, saved)) << "number " << i << ": NaN became 0";
+        EXPECT_TRUE(plan::changedData(saved, active)) << "number " << i << ": 0 became NaN";
+        ++i;
+    }
+}
+
 TEST(ChangedData, PlanStateComparesActiveWithSaved) {
     plan::PlanState state;
     state.SavedPlan = plan_testing::namedPlan("Plan", 1);
@@ -118,6 +156,17 @@ TEST(ChangedData, PlanStateComparesActiveWithSaved) {
     EXPECT_FALSE(state.ChangedData());
     state.ActivePlan.Debts[0].Rate = 18;
     EXPECT_TRUE(state.ChangedData());
+}
+
+TEST(ChangedData, APlanRepairedOnLoadingCountsAsChangedUntilANewPlan) {
+    plan::PlanState state;
+    state.SavedPlan = plan_testing::namedPlan("Plan", 1);
+    state.ActivePlan = state.SavedPlan;
+    state.RepairsOnLoad = {{"Extra Payment", "not a number"}};
+    EXPECT_TRUE(state.ChangedData()) << "the data file still holds the damaged value";
+    state.InitializeValues({}, {2027, 3, 2});
+    state.ActivePlan = state.SavedPlan;
+    EXPECT_FALSE(state.ChangedData());
 }
 
 }  // namespace

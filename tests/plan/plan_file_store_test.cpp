@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,9 @@ TEST_F(PlanFileStoreTest, TrailingPartialRecordIsIgnoredAndDroppedOnTheNextWrite
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"0:Plan 0", "1:Plan 1"}));
 
     PlanState s;
-    EXPECT_EQ(store().GetTheClient(1, s), LoadResult::Loaded);
+    EXPECT_EQ(store().GetTheClient(1, s, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(s.ActivePlan.PlanName.text(), "Plan 1");
-    EXPECT_EQ(store().GetTheClient(2, s), LoadResult::LoadedRecordZero);
+    EXPECT_EQ(store().GetTheClient(2, s, plan_testing::freshPlan()), LoadResult::LoadedRecordZero);
 
     s.ActivePlan = namedPlan("New");
     const auto saved = store().SaveAClient(s, true, "Zelvane");
@@ -146,7 +148,7 @@ TEST_F(PlanFileStoreTest, PlanNamesAreListedAsUtf8AndDuplicatesAreKept) {
     EXPECT_EQ(readFile(path())[190], '\xfc') << "stored as Windows-1252";
     EXPECT_EQ(listedNames(), (std::vector<std::string>{"0:Müller", "1:Müller"}));
     PlanState s;
-    ASSERT_EQ(store().GetTheClient(1, s), LoadResult::Loaded);
+    ASSERT_EQ(store().GetTheClient(1, s, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(+s.ActivePlan.ExtraPayment, 5);
 }
 
@@ -157,7 +159,7 @@ TEST_F(PlanFileStoreTest, LoadingTakesPasswordAndDebtCountFromTheRecord) {
     writeFile(path(), bytesOf(namedPlan("First")) + bytesOf(rec));
     PlanState s;
     s.PlanIndex = 1;
-    ASSERT_EQ(store().GetTheClient(1, s), LoadResult::Loaded);
+    ASSERT_EQ(store().GetTheClient(1, s, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(s.PlanIndex, 1);
     EXPECT_EQ(s.NumDebts, 3);
     EXPECT_EQ(s.PlanPassword, "Secret");
@@ -171,15 +173,86 @@ TEST_F(PlanFileStoreTest, ADamagedDebtCountIsLimitedToTheFiftySlots) {
     rec.DebtCount = 777;
     writeFile(path(), bytesOf(rec));
     PlanState s;
-    ASSERT_EQ(store().GetTheClient(0, s), LoadResult::Loaded);
+    ASSERT_EQ(store().GetTheClient(0, s, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(s.NumDebts, 50);
+}
+
+TEST_F(PlanFileStoreTest, ADamagedRecordLoadsRepairedAndTheFileWaitsForASave) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(TClientRec&)> damage;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"NaN amounts",
+         [&](TClientRec& r) {
+             r.Debts[0].Balance = nan;
+             r.TimedMonths = nan;
+         },
+         {"Debt 1 Balance", "Months To Pay"}},
+        {"choices out of their lists",
+         [](TClientRec& r) {
+             r.ReductionPlan = 65535;
+             r.PriorityMethod = 12;
+             r.StartMonth = 13;
+         },
+         {"Start Month", "Reduction Plan", "Priority Method"}},
+        {"a text length beyond its field",
+         [](TClientRec& r) { r.ProvidedBy.length = 255; },
+         {"Provided By"}},
+        {"a pay day and a sort order",
+         [](TClientRec& r) {
+             r.Debts[1].PayDay = 0;
+             r.DebtSortOrder = 9;
+         },
+         {"Debt 2 Pay Date", "Sort Order"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TClientRec damaged = namedPlan("Damaged", 2);
+        c.damage(damaged);
+        const std::string stored = bytesOf(namedPlan("First")) + bytesOf(damaged);
+        writeFile(path(), stored);
+
+        PlanState s;
+        s.PlanIndex = 1;
+        ASSERT_EQ(store().GetTheClient(1, s, plan_testing::freshPlan()), LoadResult::Loaded);
+        std::vector<std::string> named;
+        for (const plan::FieldRepair& r : s.RepairsOnLoad)
+            named.push_back(r.field);
+        EXPECT_EQ(named, c.fields);
+        EXPECT_TRUE(plan::recordDamage(s.ActivePlan).empty()) << "nothing damaged is shown";
+        EXPECT_EQ(bytesOf(s.SavedPlan), bytesOf(s.ActivePlan));
+        EXPECT_TRUE(s.ChangedData()) << "the repairs are not in the file yet";
+        EXPECT_EQ(readFile(path()), stored) << "loading writes nothing";
+
+        ASSERT_TRUE(store().SaveAClient(s, false, "Zelvane").ok());
+        EXPECT_FALSE(s.ChangedData());
+        PlanState again;
+        ASSERT_EQ(store().GetTheClient(1, again, plan_testing::freshPlan()), LoadResult::Loaded);
+        EXPECT_TRUE(again.RepairsOnLoad.empty());
+        EXPECT_FALSE(again.ChangedData());
+        EXPECT_EQ(recordAt(readFile(path()), 0), bytesOf(namedPlan("First")));
+    }
+}
+
+TEST_F(PlanFileStoreTest, ASoundRecordWithNaNsNothingReadsIsNotChanged) {
+    TClientRec rec = namedPlan("Plan", 1);
+    rec.Debts[0].LegacyValues[2] = std::numeric_limits<double>::quiet_NaN();
+    rec.Debts[7].Balance = std::numeric_limits<double>::quiet_NaN();  // above the count
+    writeFile(path(), bytesOf(rec));
+    PlanState s;
+    ASSERT_EQ(store().GetTheClient(0, s, plan_testing::freshPlan()), LoadResult::Loaded);
+    EXPECT_TRUE(s.RepairsOnLoad.empty());
+    EXPECT_EQ(bytesOf(s.ActivePlan), bytesOf(rec));
+    EXPECT_FALSE(s.ChangedData()) << "a plan nobody edited is never changed";
 }
 
 TEST_F(PlanFileStoreTest, LastIndexBeyondTheEndOpensRecordZero) {
     writeFile(path(), dataFileOf(2));
     PlanState s;
     s.PlanIndex = 5;
-    EXPECT_EQ(store().GetTheClient(5, s), LoadResult::LoadedRecordZero);
+    EXPECT_EQ(store().GetTheClient(5, s, plan_testing::freshPlan()), LoadResult::LoadedRecordZero);
     EXPECT_EQ(s.PlanIndex, 0);
     EXPECT_EQ(s.ActivePlan.PlanName.text(), "Plan 0");
 }
@@ -188,12 +261,13 @@ TEST_F(PlanFileStoreTest, FailedLoadsLeaveThePlansAlone) {
     PlanState s;
     s.ActivePlan = namedPlan("Shown");
     s.PlanIndex = 3;
-    EXPECT_EQ(store().GetTheClient(3, s), LoadResult::NotOpened) << "no file";
+    EXPECT_EQ(store().GetTheClient(3, s, plan_testing::freshPlan()), LoadResult::NotOpened)
+        << "no file";
     EXPECT_EQ(s.PlanIndex, 3);
 
     writeFile(path(), std::string(100, 'x'));
-    EXPECT_EQ(store().GetTheClient(0, s), LoadResult::Failed);
-    EXPECT_EQ(store().GetTheClient(3, s), LoadResult::Failed);
+    EXPECT_EQ(store().GetTheClient(0, s, plan_testing::freshPlan()), LoadResult::Failed);
+    EXPECT_EQ(store().GetTheClient(3, s, plan_testing::freshPlan()), LoadResult::Failed);
     EXPECT_EQ(s.PlanIndex, 0) << "the fall-back to record 0 was tried";
     EXPECT_EQ(s.ActivePlan.PlanName.text(), "Shown");
 }
@@ -207,7 +281,7 @@ TEST_F(PlanFileStoreTest, RecordsOlderThan32AreRepairedInMemoryUntilTheNextSave)
 
     PlanState s;
     s.PlanIndex = 0;
-    ASSERT_EQ(store().GetTheClient(0, s), LoadResult::Loaded);
+    ASSERT_EQ(store().GetTheClient(0, s, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(s.ActivePlan.Password.bytes(), "");
     EXPECT_EQ(+s.ActivePlan.DebtSortOrder, 0);
     EXPECT_EQ(s.PlanPassword, "");
@@ -217,7 +291,7 @@ TEST_F(PlanFileStoreTest, RecordsOlderThan32AreRepairedInMemoryUntilTheNextSave)
 
     ASSERT_TRUE(store().SaveAClient(s, false, "Zelvane").ok());
     PlanState again;
-    ASSERT_EQ(store().GetTheClient(0, again), LoadResult::Loaded);
+    ASSERT_EQ(store().GetTheClient(0, again, plan_testing::freshPlan()), LoadResult::Loaded);
     EXPECT_EQ(again.SavedPlan.Version.bytes(), "4.0");
     EXPECT_EQ(again.SavedPlan.Password.bytes(), "");
     EXPECT_EQ(+again.SavedPlan.DebtSortOrder, 0);

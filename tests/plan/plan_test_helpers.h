@@ -29,6 +29,12 @@ inline plan::TClientRec namedPlan(const std::string& name, int debts = 0) {
     return rec;
 }
 
+// The new plan a damaged field of a loaded record takes its value from, in these tests.
+inline const plan::TClientRec& freshPlan() {
+    static const plan::TClientRec fresh = plan::newPlan({}, {2027, 3, 2}, "");
+    return fresh;
+}
+
 inline std::string bytesOf(const plan::TClientRec& rec) {
     return std::string(reinterpret_cast<const char*>(&rec), plan::kClientRecSize);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "plan/plan_file_io.h"
@@ -105,6 +107,38 @@ TEST_F(PlanTransferTest, ImportFailuresGiveTheirWarningsAndAddNothing) {
               "Unable to add imported file. Import aborted.");
     EXPECT_FALSE(fs::exists(in("no-data-file.dat")));
     EXPECT_EQ(number, -1);
+}
+
+TEST_F(PlanTransferTest, ADamagedOrRandomRecordIsRefusedWithItsDamage) {
+    const std::string before = dataFileOf(1);
+    writeFile(data(), before);
+    TClientRec nanBalances = namedPlan("NaN", 2);
+    nanBalances.Debts[0].Balance = std::numeric_limits<double>::quiet_NaN();
+    nanBalances.Debts[1].Balance = std::numeric_limits<double>::quiet_NaN();
+    writeFile(in("nan.dbt"), bytesOf(nanBalances));
+    std::mt19937 random(21);
+    std::string noise(kRec, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    writeFile(in("noise.dbt"), noise);
+    TClientRec badPlan = namedPlan("Bad plan");
+    badPlan.ReductionPlan = 0;
+    writeFile(in("plan0.dbt"), bytesOf(badPlan));
+
+    const struct {
+        const char* file;
+        const char* names;  // a field the refusal must name
+    } cases[] = {{"nan.dbt", "\r\nDebt 1 Balance: not a number\r\nDebt 2 Balance: not a number"},
+                 {"noise.dbt", "\r\nThe plan in the file holds values that cannot be used:\r\n"},
+                 {"plan0.dbt", "\r\nReduction Plan: 0 (1 to 3)"}};
+    for (const auto& c : cases) {
+        TClientRec rec;
+        const std::string refusal = plan::readImportFile(in(c.file), rec);
+        EXPECT_EQ(refusal.rfind("Unable to add imported file. Import aborted.\r\n", 0), 0u)
+            << c.file << ": " << refusal;
+        EXPECT_NE(refusal.find(c.names), std::string::npos) << c.file << ": " << refusal;
+    }
+    EXPECT_EQ(readFile(data()), before);
 }
 
 TEST_F(PlanTransferTest, ImportReadsOnlyTheFirstRecordAndKeepsItAsItIs) {

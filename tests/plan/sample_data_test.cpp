@@ -22,7 +22,8 @@ TEST(SampleDataFile, HoldsOnePassingPlanPerReductionPlan) {
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE("record " + std::to_string(k));
         plan::PlanState state;
-        ASSERT_EQ(plan::PlanFileStore(DEBT_SAMPLE_DATA_FILE).GetTheClient(k, state),
+        ASSERT_EQ(plan::PlanFileStore(DEBT_SAMPLE_DATA_FILE)
+                      .GetTheClient(k, state, plan_testing::freshPlan()),
                   plan::LoadResult::Loaded);
         const TClientRec& rec = state.ActivePlan;
         EXPECT_EQ(rec.Version.bytes(), "4.0");
@@ -31,6 +32,7 @@ TEST(SampleDataFile, HoldsOnePassingPlanPerReductionPlan) {
         EXPECT_GE(state.NumDebts, 4);
         EXPECT_EQ(rec.Password.bytes(), "");
         EXPECT_EQ(checkSamplePlan(rec), std::vector<std::string>{});
+        EXPECT_EQ(state.RepairsOnLoad, std::vector<plan::FieldRepair>{}) << "a sound record";
         EXPECT_FALSE(state.ChangedData());
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <limits>
 #include <set>
 
 #include "main_win_fixture.h"
@@ -80,6 +81,64 @@ TEST_F(MainWinStartPlanTest, YesAtTheCloseQuestionSavesTheStoredPlanInPlace) {
     EXPECT_EQ(stored.PlanName.text(), "Second");
     ASSERT_TRUE(plan::readRecord(file, 0, stored));
     EXPECT_EQ(stored.ProvidedFor.text(), "");
+}
+
+TEST_F(MainWinStartPlanTest, ADamagedPlanIsShownRepairedAndReachesTheFileOnlyWhenSaved) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    plan::TClientRec damaged = named(planWith({{"Visa", 1500}, {"Car", 8000}}, 3), "Damaged");
+    damaged.Debts[0].Balance = nan;
+    damaged.TimedMonths = nan;  // was shown as "Months To Pay: -92"
+    damaged.PriorityMethod = 12;
+    damaged.StartMonth = 13;
+    damaged.ReportTitle.length = 255;
+    writePlans({named(planWith({{"Visa"}}), "First"), damaged});
+    setLastIndex(1);
+    const std::string stored = testing_support::readFile(dataFile());
+
+    boxes.expect({.caption = "Zelvane Error",
+                  .textContains = "The plan \"Damaged\" holds values that cannot be used.",
+                  .icon = platform::MsgIcon::Warning});
+    start();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string message = boxes.shown()[0].text;
+    for (const char* line :
+         {"\r\nStart Month: 13 (1 to 12)\r\n", "\r\nReport Title: its length 255 is more",
+          "\r\nPriority Method: 12 (1 to 11)\r\n", "\r\nDebt 1 Balance: not a number\r\n",
+          "\r\nMonths To Pay: not a number\r\n", "counts as changed"})
+        EXPECT_NE(message.find(line), std::string::npos) << line << " in " << message;
+
+    // The repaired values are shown, never the damaged ones.
+    const plan::PlanState& s = window->planState();
+    EXPECT_EQ(text("lblTotalBalance"), "$8,000.00");
+    EXPECT_EQ(find<QLineEdit>("edtTimedMonths")->text(), QStringLiteral("24"));
+    EXPECT_EQ(find<QComboBox>("cmbxStartMonth")->currentIndex(), 2) << "the new plan's March";
+    EXPECT_EQ(find<QComboBox>("cmbxPriorityMethod")->currentIndex(),
+              s.ActivePlan.PriorityMethod - 1);
+    EXPECT_GE(+s.ActivePlan.PriorityMethod, 1);
+    EXPECT_LE(+s.ActivePlan.PriorityMethod, 11);
+    EXPECT_EQ(find<QLineEdit>("edtReportTitle")->text(), QString());
+    EXPECT_EQ(testing_support::readFile(dataFile()), stored) << "loading writes nothing";
+    EXPECT_TRUE(s.ChangedData());
+
+    // No at the close question leaves the file as it was; the next run repairs again.
+    boxes.expect({.text = "Debt information has changed.  Save information first?",
+                  .answer = platform::MsgAnswer::No});
+    window->close();
+    EXPECT_EQ(testing_support::readFile(dataFile()), stored);
+    boxes.expect({.textContains = "Debt 1 Balance: not a number"});
+    start();
+
+    // Yes stores the repaired plan; the run after it loads a sound plan without a word.
+    boxes.expect({.text = "Debt information has changed.  Save information first?",
+                  .answer = platform::MsgAnswer::Yes});
+    window->close();
+    const std::size_t boxesBefore = boxes.shown().size();
+    start();
+    EXPECT_EQ(boxes.shown().size(), boxesBefore);
+    EXPECT_FALSE(window->planState().ChangedData());
+    EXPECT_EQ(text("lblTotalBalance"), "$8,000.00");
+    window->close();
+    EXPECT_EQ(boxes.shown().size(), boxesBefore) << "closing an unedited plan asks nothing";
 }
 
 TEST_F(MainWinStartPlanTest, YesForAPlanNeverStoredGoesToSaveAs) {

@@ -106,8 +106,19 @@ const char* usageText() {
            "(machine.reg; created when missing): texts PN, HP, KB, SP, ACW, APW, ASE, ABC, CRP\n"
            "are stored enciphered; CN, HBR, HSS, SSC, SPN, SPV, SPI, SIP are numbers\n"
            "(CN=1 turns the customization on).\n"
-           "Exit status: 0 done; 1 a file or plan problem; 2 a wrong command line; 3 a plan\n"
-           "that cannot be calculated, compared or reported, or a refused what-if.\n";
+           "import refuses a plan whose values cannot be used (NaN amounts, choices outside\n"
+           "their lists, ...) and names them.\n"
+           "When schedule cannot calculate the plan it prints\n"
+           "{\"error\": KIND, \"message\": TEXT} on standard output (also with --format csv)\n"
+           "and the message on standard error;\n"
+           "KIND is one of no-debts, invalid-plan, invalid-plan-data (an amount or rate that\n"
+           "is no finite number: a damaged plan), priority-check, consolidation-check,\n"
+           "schedule-too-long, timed-months-zero, loan-term-zero, loan-never-repays,\n"
+           "loan-too-long, never-repays.\n"
+           "Exit status: 0 done; 1 a file problem (a file that cannot be read or written, a\n"
+           "plan number out of range, a refused import); 2 a wrong command line; 3 a plan\n"
+           "that cannot be calculated, compared or reported (also one that chooses no report\n"
+           "section), or a refused what-if.\n";
 }
 
 std::string versionText() {

@@ -18,15 +18,8 @@
 namespace debtplan {
 namespace {
 
-int failWith(std::ostream& err, const std::string& message) {
-    err << "debtplan: " << message << '\n';
-    return kExitFailed;
-}
-
-// The text of a message the program would show in a box, with its line breaks as the
-// terminal writes them.
-std::string messageText(const platform::BoxMessage& message) {
-    std::string text = message.text;
+// A text of the program's boxes with its line breaks as the terminal writes them.
+std::string terminalText(std::string text) {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.replace(at, 2, "\n");
     return text;
@@ -37,6 +30,16 @@ std::string warningLine(std::string text) {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.replace(at, 2, ": ");
     return text;
+}
+
+int failWith(std::ostream& err, const std::string& message) {
+    err << "debtplan: " << terminalText(message) << '\n';
+    return kExitFailed;
+}
+
+// The text of a message the program would show in a box.
+std::string messageText(const platform::BoxMessage& message) {
+    return terminalText(message.text);
 }
 
 // A plan name on one line: control characters (a tab or line break would split the

@@ -55,7 +55,7 @@ int runReportCommand(const plan::TClientRec& loaded, int numDebts, const ReportR
                      std::ostream& out, std::ostream& err) {
     if (numDebts < 0 || numDebts > plan::kMaxDebts) {
         err << "debtplan: the plan's debt count " << numDebts << " is out of range\n";
-        return kExitUsage;
+        return kExitNoSchedule;
     }
     const bool consolidation = loaded.ReductionPlan == 2;
     reports::ReportInputs inputs;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/output_text.h"
+#include "calc/plan_inputs.h"
 #include "calc/what_if_calculator.h"
 
 namespace debtplan {
@@ -41,6 +42,13 @@ int runWhatIfCommand(const plan::TClientRec& plan, int numDebts, const WhatIfReq
         return kExitFailed;
     }
     const plan::TDebtRec& debt = plan.Debts[static_cast<std::size_t>(request.debt - 1)];
+    // A damaged amount would reach the figures as "null" or a month count that is no number.
+    const int debts[] = {request.debt};
+    const calc::CalcResult usable = calc::CheckDebtInputs(plan, debts, false);
+    if (!usable.ok()) {
+        err << "debtplan: " << usable.message << '\n';
+        return kExitRefused;
+    }
 
     // As the window: it opens, then the user's values are calculated.
     const calc::WhatIfOpening opening = calc::OpenWhatIf(debt);

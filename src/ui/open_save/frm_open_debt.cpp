@@ -266,10 +266,10 @@ std::optional<int> runOpenDebt(QWidget* owner, plan::PlanState& state,
 }
 
 plan::LoadResult loadChosenPlan(int record, plan::PlanState& state,
-                                const plan::PlanFileStore& store) {
+                                const plan::PlanFileStore& store, const plan::TClientRec& newPlan) {
     const int previous = state.PlanIndex;
     state.PlanIndex = record;
-    const plan::LoadResult result = store.GetTheClient(record, state);
+    const plan::LoadResult result = store.GetTheClient(record, state, newPlan);
     // Nothing was loaded: the plan in memory stays attached to its own record, so a later
     // Save cannot overwrite another plan with it.
     if (result == plan::LoadResult::NotOpened || result == plan::LoadResult::Failed)

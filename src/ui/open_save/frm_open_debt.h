@@ -78,9 +78,11 @@ std::optional<int> runOpenDebt(QWidget* owner, plan::PlanState& state,
                                const plan::PlanFileStore& store, const OpenDebtServices& services);
 
 // PlanIndex := record, then the record is loaded as the active plan (with the fall-back to
-// record 0 of the store). When nothing could be loaded PlanIndex keeps its value. The caller then
-// sets the title, the debt list, "Last Reduction Plan" and the panels of the reduction plan.
+// record 0 of the store); damaged fields take their values in `newPlan` (RepairsOnLoad).
+// When nothing could be loaded PlanIndex keeps its value. The caller then sets the title,
+// the debt list, "Last Reduction Plan" and the panels of the reduction plan, and tells the
+// user of the repairs.
 plan::LoadResult loadChosenPlan(int record, plan::PlanState& state,
-                                const plan::PlanFileStore& store);
+                                const plan::PlanFileStore& store, const plan::TClientRec& newPlan);
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -22,8 +23,8 @@
 #include <vector>
 
 #include "../../plan/plan_test_helpers.h"
-#include "plan/plan_file_io.h"
 #include "pdf_tools.h"
+#include "plan/plan_file_io.h"
 #include "temp_home.h"
 
 namespace {
@@ -192,6 +193,104 @@ TEST_F(DebtplanProgram, BadInputEndsWithOneLineAndAFailureStatus) {
         EXPECT_EQ(r.err.rfind("debtplan: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
+}
+
+// The exit statuses: 2 only for a wrong command line, 1 for a file that cannot be used
+// (an import of a damaged plan included), 3 for a plan that cannot be calculated or
+// reported, with the reason on standard error.
+TEST_F(DebtplanProgram, ExitStatusesTellTheCommandLineFromTheFileAndThePlan) {
+    using plan_testing::bytesOf;
+    using plan_testing::namedPlan;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    plan::TClientRec sound = namedPlan("Sound", 2);
+    sound.Debts[0].CurrentPayment = 100;
+    sound.Debts[1].CurrentPayment = 100;
+    plan::TClientRec nanExtra = sound;
+    nanExtra.ExtraPayment = nan;
+    plan::TClientRec timedTiny = sound;
+    timedTiny.ReductionPlan = 3;
+    timedTiny.TimedMonths = 5e-324;
+    plan::TClientRec rateMinusInf = sound;
+    rateMinusInf.ReductionPlan = 2;
+    rateMinusInf.ConMethod = 1;
+    rateMinusInf.ConNewRate = -std::numeric_limits<double>::infinity();
+    plan::TClientRec infiniteBalance = sound;
+    infiniteBalance.Debts[0].Balance = std::numeric_limits<double>::infinity();
+    plan::TClientRec noSection = sound;
+    noSection.RptOverview = noSection.RptSummary = noSection.RptMonthPayOnly = 0;
+    noSection.RptMonthPayBal = noSection.RptMoneySave = noSection.RptTimeSave = 0;
+    noSection.RptPrincInt = 0;
+    writeFile(path("d.dat"), bytesOf(sound) + bytesOf(nanExtra) + bytesOf(timedTiny) +
+                                 bytesOf(rateMinusInf) + bytesOf(noSection) +
+                                 bytesOf(infiniteBalance));
+    writeFile(path("nan.dbt"), bytesOf(nanExtra));
+    std::string noise(plan::kClientRecSize, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    writeFile(path("noise.dbt"), noise);
+    const std::string d = path("d.dat");
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* err;  // on standard error
+    } cases[] = {
+        {{"frobnicate"}, 2, "debtplan: unknown command"},
+        {{"schedule", d, "--colour"}, 2, "debtplan: "},
+        {{"report", d, "--plan", "0", "--pdf", path("x.pdf"), "--sections", "bogus"},
+         2,
+         "debtplan: "},
+        {{"list", path("absent.dat")}, 1, "debtplan: cannot open"},
+        {{"schedule", d, "--plan", "9"}, 1, "debtplan: plan 9 is out of range"},
+        {{"import", d, path("nan.dbt")},
+         1,
+         "debtplan: Unable to add imported file. Import aborted.\nThe plan in the file holds "
+         "values that cannot be used:\nExtra Payment: not a number\n"},
+        {{"import", d, path("noise.dbt")}, 1, "debtplan: Unable to add imported file."},
+        {{"schedule", d, "--plan", "1"},
+         3,
+         "debtplan: The plan cannot be calculated: the Extra Payment is not a number."},
+        {{"schedule", d, "--plan", "1", "--format", "csv"},
+         3,
+         "debtplan: The plan cannot be calculated: the Extra Payment is not a number."},
+        {{"schedule", d, "--plan", "2"},
+         3,
+         "debtplan: The plan cannot be calculated: \"Months To Pay\" is not a whole number"},
+        {{"schedule", d, "--plan", "3"},
+         3,
+         "debtplan: The plan cannot be calculated: the consolidated loan's New Rate is "
+         "infinite."},
+        {{"compare", d, "--plan", "1"}, 3, "debtplan: "},
+        {{"whatif", d, "--plan", "5", "--debt", "1"},
+         3,
+         "debtplan: The plan cannot be calculated: Debt 1 Balance is infinite."},
+        {{"report", d, "--plan", "1", "--pdf", path("nan.pdf")},
+         3,
+         "debtplan: no report: The plan cannot be calculated"},
+        {{"report", d, "--plan", "4", "--pdf", path("none.pdf")},
+         3,
+         "debtplan: the plan chooses no report section"},
+        {{"schedule", d, "--plan", "0"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        // Qt may put a line of its own before the report's.
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(c.status == 0, r.err.empty()) << r.err;
+        if (c.status == 3 && c.args[0] == "schedule")
+            EXPECT_EQ(r.out.rfind(R"({"error": "invalid-plan-data", )", 0), 0u) << r.out;
+    }
+    EXPECT_EQ(readFile(d).size(), 6 * plan::kClientRecSize) << "no import was added";
+    EXPECT_FALSE(std::filesystem::exists(path("nan.pdf")));
+
+    const Result help = run({"--help"});
+    EXPECT_NE(help.out.find("2 a wrong command line"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("invalid-plan-data"), std::string::npos) << help.out;
 }
 
 // Splits a CSV line (the schedule output has no quoted commas in these sample plans).

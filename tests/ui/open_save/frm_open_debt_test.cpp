@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "accessibility_walk.h"
 #include "open_save_fixture.h"
 #include "plan_test_helpers.h"
+
+// Expected boxes name only the members that matter; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 namespace {
 
@@ -132,7 +136,8 @@ TEST_F(OpenDebtDialog, OkChoosesTheSelectedRecordAndTheCallerLoadsIt) {
     EXPECT_EQ(QDialog::Accepted, dialog->result());
     ASSERT_EQ(std::optional<int>(1), dialog->chosenRecord());
 
-    EXPECT_EQ(plan::LoadResult::Loaded, ui::loadChosenPlan(1, state, store));
+    EXPECT_EQ(plan::LoadResult::Loaded,
+              ui::loadChosenPlan(1, state, store, plan_testing::freshPlan()));
     EXPECT_EQ(1, state.PlanIndex);
     EXPECT_EQ("Mike", state.ActivePlan.PlanName.text());
     EXPECT_FALSE(state.ChangedData());
@@ -163,7 +168,8 @@ TEST_F(OpenDebtDialog, LoadingARecordThatVanishedKeepsThePlanAttachedToItsOwnRec
     writeFile(dataPath(), dataFileOf(2));
     state.PlanIndex = 1;
     fs::remove(dataPath());
-    EXPECT_EQ(plan::LoadResult::NotOpened, ui::loadChosenPlan(0, state, store));
+    EXPECT_EQ(plan::LoadResult::NotOpened,
+              ui::loadChosenPlan(0, state, store, plan_testing::freshPlan()));
     EXPECT_EQ(1, state.PlanIndex);
 }
 
@@ -296,13 +302,26 @@ TEST_F(OpenDebtDialog, ImportFailuresLeaveTheDataFileAndTheListAlone) {
         std::optional<std::string> importBytes;  // nothing: the file does not exist
         bool dataFileExists;
         const char* warning;
+        bool whole = true;  // the warning's whole text, or only its start
     };
     const std::string oneRecord = bytesOf(namedPlan("Carried"));
+    plan::TClientRec nanBalance = namedPlan("NaN", 1);
+    nanBalance.Debts[0].Balance = std::numeric_limits<double>::quiet_NaN();
+    std::string noise(plan::kClientRecSize, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 2654435761u) >> 11);
     const Case cases[] = {
         {"100-byte file", std::string(100, 'x'), true, "Invalid or corrupt file. Import aborted."},
         {"empty file", std::string(), true, "Invalid or corrupt file. Import aborted."},
         {"missing file", std::nullopt, true, "Unable to open file."},
         {"no data file", oneRecord, false, "Unable to add imported file. Import aborted."},
+        {"a NaN balance", bytesOf(nanBalance), true,
+         "Unable to add imported file. Import aborted.\r\nThe plan in the file holds values "
+         "that cannot be used:\r\nDebt 1 Balance: not a number"},
+        {"random bytes", noise, true,
+         "Unable to add imported file. Import aborted.\r\nThe plan in the file holds values "
+         "that cannot be used:\r\n",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,7 +334,10 @@ TEST_F(OpenDebtDialog, ImportFailuresLeaveTheDataFileAndTheListAlone) {
         open();
         const QStringList before = names();
         fileDialogs.answer(pathOf("in.dbt"));
-        expectWarning("Error", c.warning);
+        if (c.whole)
+            expectWarning("Error", c.warning);
+        else
+            boxes.expect({.caption = "Error", .textContains = c.warning, .icon = MsgIcon::Warning});
         clickOn("btnImport");
         EXPECT_EQ(c.dataFileExists, fs::exists(dataPath()));
         if (c.dataFileExists) {
@@ -369,7 +391,8 @@ TEST_F(OpenDebtDialog, DeletingTheOpenPlanDetachesIt) {
 
 TEST_F(OpenDebtDialog, DeletingAnEarlierRecordKeepsTheOpenPlanOnItsOwnRecord) {
     writeFile(dataPath(), dataFileOf(3));
-    ASSERT_EQ(plan::LoadResult::Loaded, ui::loadChosenPlan(2, state, store));
+    ASSERT_EQ(plan::LoadResult::Loaded,
+              ui::loadChosenPlan(2, state, store, plan_testing::freshPlan()));
     open();
     selectName(QStringLiteral("Plan 0"));
     boxes.answerNext(MsgAnswer::Yes);

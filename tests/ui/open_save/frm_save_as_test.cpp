@@ -37,7 +37,8 @@ class SaveAsDialog : public ui_testing::DataFileFixture {
     void openLoadedPlan() {
         writeFile(dataPath(), dataFileOf(2));
         state.PlanIndex = 1;
-        ASSERT_EQ(plan::LoadResult::Loaded, store.GetTheClient(1, state));
+        ASSERT_EQ(plan::LoadResult::Loaded,
+                  store.GetTheClient(1, state, plan_testing::freshPlan()));
         state.ActivePlan = namedPlan("Plan 1", 1);
         state.NumDebts = 1;
     }
