@@ -18,6 +18,7 @@ using reports_test::count;
 using reports_test::DebtSpec;
 using reports_test::pageContains;
 using reports_test::planWith;
+using reports_test::wideMeasurer;
 
 std::vector<DebtSpec> manyDebts(int n) {
     std::vector<DebtSpec> debts;
@@ -47,7 +48,8 @@ struct SectionRun {
 };
 
 // Runs one section alone; any page-limit question fails the test.
-SectionRun runSection(ReportInputs in, bool consolidation, int section) {
+SectionRun runSection(ReportInputs in, bool consolidation, int section,
+                      const TextMeasurer& measurer = compact()) {
     setChosenSections(in.plan, consolidation, {section});
     testing_support::ScriptedMessageBoxes boxes;
     in.boxes = &boxes;
@@ -56,7 +58,7 @@ SectionRun runSection(ReportInputs in, bool consolidation, int section) {
         generator = std::make_unique<TfrmReport2>(in);
     else
         generator = std::make_unique<TfrmReport>(in);
-    ReportEngine engine(compact());
+    ReportEngine engine(measurer);
     SectionRun run;
     run.result = generator->run(engine, run.stream);
     run.pages = run.stream.pageCount();
@@ -70,12 +72,16 @@ TEST(ManyDebts, EverySectionOfBothGeneratorsPrintsWithinFewPages) {
         const char* prefix;
     } generators[] = {{false, TfrmReport::kSections, "Debt Elimination Report: "},
                       {true, 3, "Loan Consolidation Report: "}};
+    // Lines about as high as those of the report fonts, and twice as high.
+    const TextMeasurer* measurers[] = {&compact(), &wideMeasurer()};
     for (const int n : {48, 50}) {
         for (const Generator& g : generators) {
             for (int section = 1; section <= g.sections; ++section) {
-                SCOPED_TRACE(std::to_string(n) + " debts, " + sectionKeyword(g.consolidation, section));
+                for (const TextMeasurer* measurer : measurers) {
+                SCOPED_TRACE(std::to_string(n) + " debts, " + sectionKeyword(g.consolidation, section) +
+                             (measurer == &compact() ? ", compact" : ", wide"));
                 const SectionRun run = runSection(manyDebtPlan(n, g.consolidation), g.consolidation,
-                                                  section);
+                                                  section, *measurer);
                 ASSERT_EQ(run.result.outcome, ReportOutcome::Completed) << run.result.message;
                 ASSERT_GE(run.pages, 1u);
                 // The few-debt allowance, far below the 1000 pages these plans are granted.
@@ -83,6 +89,7 @@ TEST(ManyDebts, EverySectionOfBothGeneratorsPrintsWithinFewPages) {
                 // Every page belongs to the section: none is left with only a header.
                 for (const Page& page : run.stream.pages())
                     EXPECT_TRUE(pageContains(page, g.prefix));
+                }
             }
         }
     }
@@ -91,7 +98,9 @@ TEST(ManyDebts, EverySectionOfBothGeneratorsPrintsWithinFewPages) {
 TEST(ManyDebts, MonthlyPaymentOnlyBlocksGoOnOverPagesWithEveryDebtInEachBlock) {
     for (const int n : {48, 50}) {
         SCOPED_TRACE(std::to_string(n) + " debts");
-        const SectionRun run = runSection(manyDebtPlan(n, false), false, section::kMonthPayOnly);
+        // Lines of a quarter inch: a block of 48 rows is taller than a page.
+        const SectionRun run =
+            runSection(manyDebtPlan(n, false), false, section::kMonthPayOnly, wideMeasurer());
         ASSERT_EQ(run.result.outcome, ReportOutcome::Completed);
         const int blocks = count(run.stream, "Debt 1");
         ASSERT_GE(blocks, 2);
@@ -117,15 +126,6 @@ TEST(ManyDebts, FontsTooLargeForAnyRowEndTheSectionAtOnce) {
         EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
         EXPECT_EQ(run.pages, 1u);
     }
-}
-
-TEST(ManyDebts, DamagedDebtCountReportsTheLoadedDebts) {
-    ReportInputs in = manyDebtPlan(50, false);
-    in.plan.DebtCount = 65535;
-    const SectionRun run = runSection(in, false, section::kMonthPayOnly);
-    ASSERT_EQ(run.result.outcome, ReportOutcome::Completed);
-    EXPECT_LT(run.pages, 100u);
-    EXPECT_GE(count(run.stream, "Debt 50"), 1);
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ TEST(PageLimit, QuestionAtTheLimitNoEndsYesGrantsAnotherAllowance) {
     EXPECT_TRUE(boxes.shown().back().bringToForeground);
 }
 
+TEST(PageLimit, DamagedDebtCountStopsAtTheAllowanceOfFiftyDebts) {
+    ReportInputs in = planWith(debtsNamed(3));
+    in.plan.RptOverview = 1;
+    in.plan.DebtCount = 65535;
+    testing_support::ScriptedMessageBoxes boxes;
+    testing_support::ExpectedBox question;
+    question.caption = "Zelvane: Report Error";
+    question.answer = platform::MsgAnswer::No;
+    boxes.expect(question);
+    in.boxes = &boxes;
+    TfrmReport report(in);
+    report.setBody(section::kOverview, std::make_unique<EndlessBody>());
+    const auto run = runReport(report);
+    EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
+    EXPECT_EQ(run.pages.pageCount(), 1000u);
+}
+
 TEST(PageLimit, BodyThatPrintsNothingEndsItsSectionWithoutAQuestion) {
     ReportInputs in = planWith(debtsNamed(3));
     in.plan.RptOverview = in.plan.RptSummary = 1;
