@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& folder = fuzz::scratchFolder();
     platform::Registry registry(folder + "/user.reg", folder + "/machine.reg");
     fuzz::NoToEverything boxes;
-    settings::TConfigBase config(registry, boxes, settings::ProgramLocation{folder + "/", "debt", "/"});
+    settings::TConfigBase config(registry, boxes,
+                                 settings::ProgramLocation{folder + "/", "debt", "/"});
     config.ReadPrefLocation();
     if (static_cast<int>(config.prefLocation()) > 3 || boxes.shown != 0)
         std::abort();

@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::bytesOf(data, size);
-    for (const platform::RegRoot root : {platform::RegRoot::CurrentUser, platform::RegRoot::LocalMachine}) {
+    for (const platform::RegRoot root :
+         {platform::RegRoot::CurrentUser, platform::RegRoot::LocalMachine}) {
         const platform::RegistryHive hive = platform::RegistryHive::parse(text, root);
         const std::string written = hive.toText(root);
         if (platform::RegistryHive::parse(written, root).toText(root) != written)

@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::NoToEverything boxes;
     in.boxes = &boxes;
     const bool consolidation = in.plan.ReductionPlan == 2;
-    const std::string_view fonts =
-        bytes.size() > plan::kClientRecSize ? bytes.substr(plan::kClientRecSize) : std::string_view();
+    const std::string_view fonts = bytes.size() > plan::kClientRecSize
+                                       ? bytes.substr(plan::kClientRecSize)
+                                       : std::string_view();
     if (consolidation) {
         const reports::TfrmReport2 plain(in);
         fontsFromBytes(fonts, plain, in.settings);

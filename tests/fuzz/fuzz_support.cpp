@@ -71,7 +71,8 @@ void runAllSchedules(const plan::TClientRec& rec, int numDebts) {
     for (const std::uint16_t reductionPlan : {1, 2, 3}) {
         plan::TClientRec work = rec;
         work.ReductionPlan = reductionPlan;
-        for (const calc::ScheduleFormat format : {calc::ScheduleFormat::Json, calc::ScheduleFormat::Csv})
+        for (const calc::ScheduleFormat format :
+             {calc::ScheduleFormat::Json, calc::ScheduleFormat::Csv})
             (void)calc::runScheduleCommand(work, numDebts, format, nowhere, nowhere);
     }
 }

@@ -20,7 +20,8 @@ TEST(IniFileTest, SectionsAndNamesIgnoreCaseAndMissingGivesTheDefault) {
 
 TEST(IniFileTest, CarriageReturnsBeforeTheLineBreakAreNotPartOfTheValue) {
     for (const char* ending : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
-        const std::string text = std::string("[Preferences]\nLocation=1") + ending + "Uses=2" + ending;
+        const std::string text =
+            std::string("[Preferences]\nLocation=1") + ending + "Uses=2" + ending;
         const IniFile ini = IniFile::fromText(text);
         SCOPED_TRACE(testing::PrintToString(std::string(ending)));
         EXPECT_EQ(ini.readString("Preferences", "Location", "0"), "1");

@@ -23,7 +23,8 @@ using reports_test::wideMeasurer;
 std::vector<DebtSpec> manyDebts(int n) {
     std::vector<DebtSpec> debts;
     for (int i = 1; i <= n; ++i)
-        debts.push_back({"Debt " + std::to_string(i), 500.0 + 100 * i, 100, 5.0 + i % 7, 1 + i % 28});
+        debts.push_back(
+            {"Debt " + std::to_string(i), 500.0 + 100 * i, 100, 5.0 + i % 7, 1 + i % 28});
     return debts;
 }
 
@@ -78,17 +79,18 @@ TEST(ManyDebts, EverySectionOfBothGeneratorsPrintsWithinFewPages) {
         for (const Generator& g : generators) {
             for (int section = 1; section <= g.sections; ++section) {
                 for (const TextMeasurer* measurer : measurers) {
-                SCOPED_TRACE(std::to_string(n) + " debts, " + sectionKeyword(g.consolidation, section) +
-                             (measurer == &compact() ? ", compact" : ", wide"));
-                const SectionRun run = runSection(manyDebtPlan(n, g.consolidation), g.consolidation,
-                                                  section, *measurer);
-                ASSERT_EQ(run.result.outcome, ReportOutcome::Completed) << run.result.message;
-                ASSERT_GE(run.pages, 1u);
-                // The few-debt allowance, far below the 1000 pages these plans are granted.
-                EXPECT_LT(run.pages, 100u);
-                // Every page belongs to the section: none is left with only a header.
-                for (const Page& page : run.stream.pages())
-                    EXPECT_TRUE(pageContains(page, g.prefix));
+                    SCOPED_TRACE(std::to_string(n) + " debts, " +
+                                 sectionKeyword(g.consolidation, section) +
+                                 (measurer == &compact() ? ", compact" : ", wide"));
+                    const SectionRun run = runSection(manyDebtPlan(n, g.consolidation),
+                                                      g.consolidation, section, *measurer);
+                    ASSERT_EQ(run.result.outcome, ReportOutcome::Completed) << run.result.message;
+                    ASSERT_GE(run.pages, 1u);
+                    // The few-debt allowance, far below the 1000 pages these plans are granted.
+                    EXPECT_LT(run.pages, 100u);
+                    // Every page belongs to the section: none is left with only a header.
+                    for (const Page& page : run.stream.pages())
+                        EXPECT_TRUE(pageContains(page, g.prefix));
                 }
             }
         }
