@@ -22,6 +22,17 @@ class NullBuffer final : public std::streambuf {
     std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+std::string& scratchPath() {
+    static std::string path;
+    return path;
+}
+
+// Removes the scratch folder when the process ends normally.
+void removeScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratchPath(), ec);
+}
+
 }  // namespace
 
 const std::string& scratchFolder() {
@@ -35,6 +46,8 @@ const std::string& scratchFolder() {
             std::perror("debt fuzz: cannot make a scratch folder");
             std::abort();
         }
+        scratchPath() = pattern;
+        std::atexit(removeScratchFolder);
         return pattern;
     }();
     return folder;
