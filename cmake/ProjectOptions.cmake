@@ -17,10 +17,29 @@ target_compile_definitions(debt_options INTERFACE
   QT_NO_KEYWORDS
   QT_STRICT_ITERATORS)
 
+if(DEBT_SANITIZE AND DEBT_FUZZ)
+  message(FATAL_ERROR "DEBT_FUZZ has its own build folder; do not combine it with DEBT_SANITIZE")
+endif()
+
+# GCC's "undefined" leaves out float-cast-overflow: a NaN or huge double turned into an
+# integer would go unreported without it.
 if(DEBT_SANITIZE)
-  set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
+      -fno-omit-frame-pointer)
   target_compile_options(debt_options INTERFACE ${_san})
   target_link_options(debt_options INTERFACE ${_san})
+endif()
+
+# The fuzzing build: every library instrumented for libFuzzer's coverage and sanitized;
+# the fuzz targets (tests/fuzz) add libFuzzer's main.
+if(DEBT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DEBT_FUZZ needs clang (CXX=clang++): libFuzzer comes with it")
+  endif()
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(debt_options INTERFACE ${_fuzz})
+  target_link_options(debt_options INTERFACE ${_fuzz})
 endif()
 
 set(CMAKE_AUTOMOC ON)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing, packaging and the report fonts
-# need (desktop-file-utils and appstream check the menu entry and the AppStream file,
-# dpkg-dev gives the .deb its library dependencies).
+# Installs every Debian package that building, testing, fuzzing, packaging and the report
+# fonts need (clang and libclang-rt-14-dev build the libFuzzer targets, desktop-file-utils
+# and appstream check the menu entry and the AppStream file, dpkg-dev gives the .deb its
+# library dependencies).
 # Skips what is already installed; fails loudly when a package cannot be had.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation fonts-dejavu-core fontconfig

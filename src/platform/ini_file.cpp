@@ -53,7 +53,9 @@ void IniFile::parse(const std::string& text) {
     std::string raw;
     Section* current = nullptr;
     while (std::getline(in, raw)) {
-        if (!raw.empty() && raw.back() == '\r')
+        // Every carriage return before the line break belongs to the line end (editors
+        // and copies between systems double them): none is part of a value.
+        while (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
         std::size_t start = 0;
         while (start < raw.size() && (raw[start] == ' ' || raw[start] == '\t'))

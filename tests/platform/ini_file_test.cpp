@@ -18,6 +18,19 @@ TEST(IniFileTest, SectionsAndNamesIgnoreCaseAndMissingGivesTheDefault) {
     EXPECT_TRUE(ini.sectionExists("backup"));
 }
 
+TEST(IniFileTest, CarriageReturnsBeforeTheLineBreakAreNotPartOfTheValue) {
+    for (const char* ending : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+        const std::string text =
+            std::string("[Preferences]\nLocation=1") + ending + "Uses=2" + ending;
+        const IniFile ini = IniFile::fromText(text);
+        SCOPED_TRACE(testing::PrintToString(std::string(ending)));
+        EXPECT_EQ(ini.readString("Preferences", "Location", "0"), "1");
+        // What is written reads back the same.
+        EXPECT_EQ(IniFile::fromText(ini.toText()).toText(), ini.toText());
+        EXPECT_EQ(ini.toText(), "[Preferences]\nLocation=1\nUses=2\n");
+    }
+}
+
 TEST(IniFileTest, NamesEndingInABlankAreKeptApartFromTrimmedOnes) {
     IniFile ini;
     ini.writeString("BudgetForm", "Budget Monthly Income ", "1200");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/amount_format.h"
+#include "plan/record_repair.h"
 
 namespace reports {
 namespace {
@@ -73,7 +74,9 @@ void ReportFrame::bind(ReportEngine& e) {
 }
 
 void ReportFrame::SetMaxPages() {
-    PagesLeft = std::max(20 * static_cast<int>(plan().DebtCount), 100) + extraPageAllowance();
+    // The count as loaded (at most the record's 50 slots): a damaged DebtCount must not
+    // grant thousands of pages.
+    PagesLeft = std::max(20 * plan::loadedDebtCount(plan()), 100) + extraPageAllowance();
 }
 
 void ReportFrame::CalcFooter() {
@@ -255,8 +258,13 @@ bool ReportFrame::MyPrintPageReport(ReportEngine& e) {
         body.startSection();
         StartSection = false;
     }
-    if (!body.printPage(e))
-        return true;
+    const std::size_t opsBefore = e.pageInProgress().ops.size();
+    if (!body.printPage(e)) {
+        // A body that printed nothing on this page would print nothing on the next one
+        // either: the section ends here rather than filling pages up to the limit.
+        if (e.pageInProgress().ops.size() > opsBefore)
+            return true;
+    }
     // The section is done: the next page starts the next chosen section, if any.
     return CalcCurrentReport();
 }

@@ -27,6 +27,8 @@ class MonthPayOnlyBody final : public SectionBody {
   private:
     TfrmReport& report_;
     int nextMonth_ = 1;  // first month of the next block
+    int nextRow_ = 1;    // next position of a block that goes on over pages
+    std::vector<std::string> heading_;  // the heading row of the block being printed
     int year_ = 0;
     int month_ = 1;
 };

@@ -26,6 +26,16 @@ class EndlessBody final : public SectionBody {
     }
 };
 
+// A body that never prints and never finishes (nothing of it fits on any page).
+class SilentBody final : public SectionBody {
+  public:
+    void startSection() override {}
+    bool printPage(ReportEngine& e) override {
+        (void)e;
+        return false;
+    }
+};
+
 // A body that prints one marker line and is done.
 class MarkerBody final : public SectionBody {
   public:
@@ -53,6 +63,23 @@ TEST(PageLimit, AllowanceFollowsDebtCountAndCalendar) {
         TfrmReport report(in);
         report.SetMaxPages();
         EXPECT_EQ(report.PagesLeft, c.pages) << c.debts << " debts, calendar " << c.calendar;
+    }
+    // A damaged count grants no more than the record's 50 slots would.
+    struct Damaged {
+        int count;
+        bool calendar;
+        int pages;
+    } damaged[] = {{1752, false, 1000}, {65535, false, 1000}, {65535, true, 1360}};
+    for (const Damaged& c : damaged) {
+        ReportInputs in = planWith(debtsNamed(3));
+        in.plan.DebtCount = static_cast<std::uint16_t>(c.count);
+        in.plan.RptCalendar = c.calendar ? 1 : 0;
+        TfrmReport report(in);
+        report.SetMaxPages();
+        EXPECT_EQ(report.PagesLeft, c.pages) << "DebtCount " << c.count;
+        TfrmReport2 consolidation(in);
+        consolidation.SetMaxPages();
+        EXPECT_EQ(consolidation.PagesLeft, 1000) << "DebtCount " << c.count;
     }
     // The consolidation generator never adds the calendar's allowance.
     ReportInputs in = planWith(debtsNamed(12));
@@ -87,6 +114,38 @@ TEST(PageLimit, QuestionAtTheLimitNoEndsYesGrantsAnotherAllowance) {
     EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
     EXPECT_EQ(run.pages.pageCount(), 200u);
     EXPECT_TRUE(boxes.shown().back().bringToForeground);
+}
+
+TEST(PageLimit, DamagedDebtCountStopsAtTheAllowanceOfFiftyDebts) {
+    ReportInputs in = planWith(debtsNamed(3));
+    in.plan.RptOverview = 1;
+    in.plan.DebtCount = 65535;
+    testing_support::ScriptedMessageBoxes boxes;
+    testing_support::ExpectedBox question;
+    question.caption = "Zelvane: Report Error";
+    question.answer = platform::MsgAnswer::No;
+    boxes.expect(question);
+    in.boxes = &boxes;
+    TfrmReport report(in);
+    report.setBody(section::kOverview, std::make_unique<EndlessBody>());
+    const auto run = runReport(report);
+    EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
+    EXPECT_EQ(run.pages.pageCount(), 1000u);
+}
+
+TEST(PageLimit, BodyThatPrintsNothingEndsItsSectionWithoutAQuestion) {
+    ReportInputs in = planWith(debtsNamed(3));
+    in.plan.RptOverview = in.plan.RptSummary = 1;
+    testing_support::ScriptedMessageBoxes boxes;  // no page-limit question expected
+    in.boxes = &boxes;
+    TfrmReport report(in);
+    report.setBody(section::kOverview, std::make_unique<SilentBody>());
+    report.setBody(section::kSummary, std::make_unique<MarkerBody>("summary body"));
+    const auto run = runReport(report);
+    EXPECT_EQ(run.result.outcome, ReportOutcome::Completed);
+    ASSERT_EQ(run.pages.pageCount(), 2u);
+    EXPECT_TRUE(pageHas(run.pages.page(2), "summary body"));
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST(Footer, OnlyReportNameReservesSpacerAndTwoPermanentFooterLines) {
