@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     plan::PlanState state;
     state.PlanIndex = number;
-    (void)plan::PlanFileStore(dataFile).GetTheClient(number, state);
+    (void)plan::PlanFileStore(dataFile).GetTheClient(number, state, fuzz::newPlanRecord());
     return 0;
 }

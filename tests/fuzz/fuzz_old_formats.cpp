@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (converted.ok && converted.records > 0) {
             plan::PlanState state;
             state.PlanIndex = converted.records - 1;
-            (void)plan::PlanFileStore(newPath).GetTheClient(state.PlanIndex, state);
+            (void)plan::PlanFileStore(newPath).GetTheClient(state.PlanIndex, state, fuzz::newPlanRecord());
         }
     }
     return 0;

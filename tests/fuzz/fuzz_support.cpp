@@ -1,5 +1,8 @@
 #include "fuzz_support.h"
 
+#include "plan/new_plan.h"
+#include "plan/record_validation.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -70,12 +73,20 @@ bool loadPlan(std::string_view dataFileBytes, plan::PlanState& state) {
     const plan::PlanFileStore store(path);
     (void)store.LoadInClients();
     state.PlanIndex = 0;
-    const plan::LoadResult loaded = store.GetTheClient(0, state);
+    const plan::LoadResult loaded = store.GetTheClient(0, state, newPlanRecord());
     if (loaded != plan::LoadResult::Loaded && loaded != plan::LoadResult::LoadedRecordZero)
         return false;
-    // The check of a loaded record (finite amounts, fields within their ranges, repair of
-    // the bad ones) belongs here, as in the program's load.
+    // The load repaired every damaged field: what it shows must pass the check itself.
+    if (!plan::recordDamage(state.ActivePlan).empty()) {
+        std::fputs("debt fuzz: a repaired record still fails the record check\n", stderr);
+        std::abort();
+    }
     return true;
+}
+
+const plan::TClientRec& newPlanRecord() {
+    static const plan::TClientRec fresh = plan::newPlan({}, plan::Date{2027, 1, 15}, "");
+    return fresh;
 }
 
 void runAllSchedules(const plan::TClientRec& rec, int numDebts) {

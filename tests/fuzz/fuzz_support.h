@@ -25,9 +25,13 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
 }
 
 // Stores the bytes as a data file and loads its first plan into `state` as the program
-// does (repair of older records, the debt count limited to the record's slots). False
+// does (repair of older records and of damaged fields, the debt count limited to the
+// record's slots); aborts when the repaired record still fails the record check. False
 // when no plan could be loaded.
 bool loadPlan(std::string_view dataFileBytes, plan::PlanState& state);
+
+// The new plan a damaged field of a loaded record takes its value from.
+const plan::TClientRec& newPlanRecord();
 
 // Runs the schedules of the loaded plan as each of the three reduction plans, with both
 // outputs, into nothing.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/common/customization_writer.h"
 #include "compare_command.h"
@@ -25,11 +26,13 @@ std::string terminalText(std::string text) {
     return text;
 }
 
-// A warning of the Open dialog on one line: its reason follows after ": ".
+// A warning of the Open dialog and its one-line reason on one line, the reason after ": ";
+// a warning that lists several lines keeps them as lines.
 std::string warningLine(std::string text) {
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.replace(at, 2, ": ");
-    return text;
+    const std::size_t at = text.find("\r\n");
+    if (at == std::string::npos || text.find("\r\n", at + 2) != std::string::npos)
+        return terminalText(std::move(text));
+    return text.replace(at, 2, ": ");
 }
 
 int failWith(std::ostream& err, const std::string& message) {
