@@ -134,6 +134,7 @@ TfrmMonitor::TfrmMonitor(const MonitorServices& services, QWidget* mainWindow)
         lstStructures->addItem(QLatin1String(item));
     lstStructures->setFixedWidth(170);
     chooseLabel->setBuddy(lstStructures);
+    lstStructures->setAccessibleName(chooseLabel->text());
     variables_ = new QStandardItemModel(0, 2, this);
     tblVariables = new QTableView(variablesPage);
     tblVariables->setObjectName(QStringLiteral("tblVariables"));

@@ -168,7 +168,7 @@ TEST(SplashWindow, TheTimerClosesItAfterTheSplashTime) {
     ASSERT_TRUE(splash->closeTimer()->isActive());
     EXPECT_EQ(splash->closeTimer()->interval(), 5000);
     // The timer's end, without waiting for it.
-    emit splash->closeTimer()->timeout(QTimer::QPrivateSignal());
+    ASSERT_TRUE(QMetaObject::invokeMethod(splash->closeTimer(), "timeout", Qt::DirectConnection));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
 }
