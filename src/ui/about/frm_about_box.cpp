@@ -146,7 +146,7 @@ TfrmAboutBox::TfrmAboutBox(const AboutServices& services, QWidget* parent)
     auto* buttons = app::makeButtonRow({btnOK}, services_.buttonAlignment);
     buttons->setContentsMargins(12, 8, 12, 0);
     layout->addLayout(buttons);
-    setFixedWidth(kDesignedWidth);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     fitProductName();
 }
 

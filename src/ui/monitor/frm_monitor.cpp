@@ -26,8 +26,8 @@ namespace {
 constexpr int kDesignedWidth = 634;
 constexpr int kDesignedHeight = 363;
 // The designed widths of the variables list's two columns.
-constexpr int kFieldColumnWidth = 190;
-constexpr int kValueColumnWidth = 360;
+constexpr int kFieldColumnWidth = 230;
+constexpr int kValueColumnWidth = 330;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -188,6 +188,8 @@ void TfrmMonitor::showEvent(QShowEvent* event) {
 void TfrmMonitor::FormShow() {
     if (services_.applyScreenFonts)
         services_.applyScreenFonts(*this);
+    tblVariables->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(tblVariables->font()).height() + 6);
     app::LoadFormPosition(*services_.config, this);
     profile_ = services_.profile();
     fillFields();
