@@ -1,11 +1,13 @@
 #include "app/shell_windows.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <cerrno>
@@ -128,9 +130,21 @@ void ConnectShellWindows(ui::MainWinServices& window, ProgramSession& session, H
         services.custom = session.state().Custom;
         services.splashScreenTime = config.SplashScreenTime;
         services.mainWindow = mainWindow->geometry();
+        services.owner = mainWindow;
         services.background = QPixmap(QStringLiteral(":/pictures/splash-background.png"));
         services.programIcon = ProgramIcon();
-        ui::showSplash(config.ShowSplashScreen, services);
+        // Shown once the event loop runs: showing a window handles events, and the window
+        // under construction must not take any yet (a SIGTERM, a second copy's request).
+        // A question at start that is open by then keeps it away.
+        QTimer::singleShot(0, mainWindow, [services, show = config.ShowSplashScreen, mainWindow] {
+            if (QApplication::activeModalWidget() != nullptr)
+                return;
+            if (ui::TfrmSplash* splash = ui::showSplash(show, services)) {
+                // It never outlives the main window; closed earlier, it is gone already.
+                QObject::connect(mainWindow, &QObject::destroyed, splash,
+                                 [splash] { delete splash; });
+            }
+        });
     };
 
     window.about = [&session, &help, registry, openUrl = window.openUrl](QWidget* owner) {

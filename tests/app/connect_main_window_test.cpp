@@ -45,6 +45,8 @@ void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) 
         if (QWidget* form = shownWindow(name)) {
             *seen = true;
             act(*form);
+            // The timers run copies; dropping the original ends the cycle through `poll`.
+            *poll = nullptr;
             return;
         }
         QTimer::singleShot(20, *poll);

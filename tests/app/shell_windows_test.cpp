@@ -90,6 +90,23 @@ TEST_F(ShellWindowsTest, TheSplashScreenComesOverTheMainWindowWhenSwitchedOn) {
     EXPECT_EQ(shown[0]->closeTimer()->interval(), 5000);
 }
 
+TEST_F(ShellWindowsTest, ThePasswordPromptAtStartIsNotHiddenByTheSplashScreen) {
+    plan::TClientRec guarded = ui_testing::planWith({{"Visa"}});
+    guarded.PlanName.setText("Guarded");
+    guarded.Password.setBytes(std::string("Secret"));
+    fs::create_directories(fs::path(dataFile()).parent_path());
+    writeFile(dataFile(), std::string(plan::recordBytes(guarded)));
+    bool prompted = false;
+    testing_support::whenModalNamed("frmPasswordPrompt", [&](QWidget& prompt) {
+        prompted = true;
+        EXPECT_TRUE(splashes().isEmpty()) << "the splash screen is still over the prompt";
+        QTest::mouseClick(prompt.findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                          Qt::LeftButton);
+    });
+    start();
+    EXPECT_TRUE(prompted);
+}
+
 TEST_F(ShellWindowsTest, SwitchedOffThereIsNoSplashScreen) {
     writeSetting("Startup", "Show Splash Screen", 0);
     start();

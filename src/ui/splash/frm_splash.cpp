@@ -46,6 +46,8 @@ TfrmSplash::TfrmSplash(SplashServices services)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // It never keeps the program running: closing the main window ends it.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString::fromStdString(services_.displayName));
     setFixedSize(kSplashWidth, kSplashHeight);
 
@@ -166,6 +168,12 @@ void TfrmSplash::mousePressEvent(QMouseEvent* event) {
 }
 
 bool TfrmSplash::eventFilter(QObject* watched, QEvent* event) {
+    // Closing the main window (the user, or the session's end) ends the program; the splash
+    // screen must not keep it running.
+    if (event->type() == QEvent::Close && watched == services_.owner.data()) {
+        hide();
+        close();
+    }
     if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->isModal())

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -29,6 +30,8 @@ struct SplashServices {
     int splashScreenTime = 5000;
     // The main window's bounds; without them the splash screen is centred on the screen.
     std::optional<QRect> mainWindow;
+    // The window it stands over: when that one closes, the splash screen goes with it.
+    QPointer<QWidget> owner;
     // The program's own pictures (the customization may replace them).
     QPixmap background;
     QIcon programIcon;
