@@ -42,12 +42,15 @@ void place(QWidget* widget, const SplashRect& r) {
 }  // namespace
 
 TfrmSplash::TfrmSplash(SplashServices services)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     // It never keeps the program running: closing the main window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The keyboard stays with the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QString::fromStdString(services_.displayName));
     setFixedSize(kSplashWidth, kSplashHeight);
 
