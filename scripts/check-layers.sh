@@ -35,10 +35,14 @@ ui/compare_methods   qt   platform platform/qt app/common plan calc settings app
 ui/backup            qt   platform platform/qt app/common plan app/widgets
 ui/password          qt   platform platform/qt app/common plan calc settings app/widgets app/help ui/forms
 ui/prefs             qt   platform platform/qt app/common plan calc settings settings/report_fonts app/widgets app/help ui/forms
+ui/splash            qt   platform platform/qt app/common app/widgets
+ui/about             qt   platform platform/qt app/common app/widgets
+ui/monitor           qt   platform platform/qt app/common plan settings app/widgets
 ui                   qt   platform platform/qt app/common plan calc settings reports/engine reports/generate app/widgets app/help ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/compare_methods
 app/crash            qt   platform platform/qt app/common
 app/debtplan         qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render
-app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup ui/password ui/prefs app/crash
+app                  qt   platform platform/qt app/common plan calc settings reports/engine reports/generate reports/render reports/preview reports/status reports/config reports/select app/widgets app/help app/debtplan ui ui/forms ui/debt_entry ui/open_save ui/budget ui/extra_payments ui/what_if ui/compare_methods ui/backup ui/password ui/prefs ui/splash ui/about ui/monitor app/crash
+prefs_location       qt   platform platform/qt app/common settings app/widgets
 uninstall            qt   platform platform/qt
 TABLE
 )

@@ -70,10 +70,11 @@ struct MainWindowConnections::ReportContext {
 };
 
 MainWindowConnections::MainWindowConnections(ProgramSession& session, HelpViewer& help,
-                                             ui::PlanFileDialogs* fileDialogs)
+                                             ui::PlanFileDialogs* fileDialogs, ShellSystem shell)
     : session_(session),
       help_(help),
       fileDialogs_(fileDialogs ? fileDialogs : &desktopFileDialogs()),
+      shell_(std::move(shell)),
       reports_(std::make_unique<ReportContext>(session, help)) {}
 
 MainWindowConnections::~MainWindowConnections() = default;
@@ -88,6 +89,8 @@ ui::MainWinServices MainWindowConnections::services() {
     HelpViewer& help = help_;
     ReportContext& reports = *reports_;
     window.showHelp = help.function();
+    // Before the reports take the about box over.
+    ConnectShellWindows(window, session_, help_, shell_);
     window.debtEntry = [&session, &help](QWidget* owner, plan::PlanState& plan, int debtEntryMode,
                                          const std::function<void()>& debtsChanged) {
         const ui::DebtEntryServices services =

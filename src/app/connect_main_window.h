@@ -3,12 +3,14 @@
 // Connects the main window to the windows of other parts: the debt entry form for Add
 // and Edit, the Open and Save As dialogs, the temporary footer dialog, the report preview,
 // the what-if calculator for Calc, the password prompt at start and
-// "Change Password", and the help window for the help key, closed together with the main window.
+// "Change Password", the splash screen, the about box, the diagnostics window, and the
+// help window for the help key, closed together with the main window.
 
 #include <memory>
 
 #include "app/help/show_help.h"
 #include "app/program_session.h"
+#include "app/shell_windows.h"
 #include "reports/engine/temp_footer.h"
 #include "ui/main_win_services.h"
 #include "ui/open_save/file_dialogs.h"
@@ -22,8 +24,10 @@ class MainWindowConnections {
     // `session`, `help` and `fileDialogs` must outlive this object and the main window.
     // Without `fileDialogs` the export and import file choices are the desktop's own file
     // dialogs.
+    // `shell` replaces the system services of the splash screen, the about box and the
+    // diagnostics window (tests).
     MainWindowConnections(ProgramSession& session, HelpViewer& help,
-                          ui::PlanFileDialogs* fileDialogs = nullptr);
+                          ui::PlanFileDialogs* fileDialogs = nullptr, ShellSystem shell = {});
     ~MainWindowConnections();
     MainWindowConnections(const MainWindowConnections&) = delete;
     MainWindowConnections& operator=(const MainWindowConnections&) = delete;
@@ -44,6 +48,7 @@ class MainWindowConnections {
     ProgramSession& session_;
     HelpViewer& help_;
     ui::PlanFileDialogs* fileDialogs_;
+    ShellSystem shell_;
     std::unique_ptr<ReportContext> reports_;
     FatalError* fatalError_ = nullptr;
 };

@@ -99,6 +99,18 @@ int RunProgram(int argc, char** argv) {
     HelpViewer help(boxes, defaultHelpFolder(), state.DisplayName);
     MainWindowConnections connections(session, help);
     connections.connectCrashHandling(fatalError);
+    // Events are already handled while the window is being made (the splash screen's
+    // first showing lets the platform flush its events), so a SIGTERM may arrive before the
+    // window can take it: it is kept until the window is up.
+    ui::TMainWin* running = nullptr;
+    bool terminationPending = false;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application,
+                     [&running, &terminationPending] {
+                         if (running)
+                             running->endSession();
+                         else
+                             terminationPending = true;
+                     });
     ui::TMainWin window(connections.services());
     fatalError.setBeforeReport([w = QPointer<ui::TMainWin>(&window)] {
         if (!w)
@@ -110,12 +122,14 @@ int RunProgram(int argc, char** argv) {
     session.attachWindow(&window);
     QObject::connect(&instance, &platform::SingleInstance::raiseRequested, &window,
                      &ui::TMainWin::bringToFront);
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &window,
-                     &ui::TMainWin::endSession);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.endSession(); });
     window.show();
+    running = &window;
+    if (terminationPending)
+        window.endSession();
     const int status = QApplication::exec();
+    running = nullptr;
     fatalError.setBeforeReport({});
     return status;
 }

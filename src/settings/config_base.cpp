@@ -351,10 +351,10 @@ TConfigBase::~TConfigBase() {
     }
 }
 
-void TConfigBase::ReadPrefLocation() {
+PrefLocation ReadPrefLocationFile(const std::string& folder) {
     int location = 0;
     try {
-        const platform::IniFile ini(program_.folder + "PrefLocation.ini");
+        const platform::IniFile ini(folder + kPrefLocationFile);
         if (const auto text = ini.read("Preferences", "Location")) {
             location = parseIniInteger(*text).value_or(0);
         }
@@ -363,7 +363,24 @@ void TConfigBase::ReadPrefLocation() {
     }
     if (location < 0 || location > 3)
         location = 0;
-    PrefLocation_ = static_cast<PrefLocation>(location);
+    return static_cast<PrefLocation>(location);
+}
+
+std::string WritePrefLocationFile(const std::string& folder, PrefLocation location) {
+    try {
+        platform::IniFile ini(folder + kPrefLocationFile);
+        ini.writeString("Preferences", "Location", std::to_string(static_cast<int>(location)));
+        std::string error;
+        if (!ini.save(&error))
+            return error.empty() ? "I/O error" : error;
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void TConfigBase::ReadPrefLocation() {
+    PrefLocation_ = ReadPrefLocationFile(program_.folder);
 }
 
 void TConfigBase::tellKeptCopies(const std::vector<std::string>& copies) {

@@ -20,6 +20,14 @@ namespace settings {
 enum class PrefLocation : std::uint8_t { Registry = 0, File = 1, OnUsb = 2, RegistryClassic = 3 };
 const char* locationName(PrefLocation location);  // "Registry", "File", "On USB", ...
 
+// PrefLocation.ini in `folder` (with a trailing "/"): its "Location" of [Preferences];
+// missing, unreadable or outside 0..3 gives "Registry".
+PrefLocation ReadPrefLocationFile(const std::string& folder);
+// Writes `location` as PrefLocation.ini in `folder`; empty on success, else the system's
+// message.
+std::string WritePrefLocationFile(const std::string& folder, PrefLocation location);
+inline constexpr const char* kPrefLocationFile = "PrefLocation.ini";
+
 enum cfgDataScope : int { cfgPerUserRoam = 0, cfgPerUserNonRoam = 1, cfgPerMachine = 2 };
 const char* scopeName(int scope);  // the enumerator's name, "" for other values
 

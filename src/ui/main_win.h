@@ -118,6 +118,14 @@ class TMainWin : public QMainWindow {
     // The File menu's "Exit": the normal close path.
     void ExitNow();
 
+    // Before the data file moves to another place: the screen is read and checked, and
+    // unsaved changes are saved or dropped as the user says. False: it must not move.
+    bool readyForDataFileChange();
+    // The data file is now the one at DataFilePath: the open plan is loaded again from
+    // it (a plan it does not hold gives a new plan), so that no later Save writes into
+    // the record of another file.
+    void dataFileChanged();
+
     // The reload message: every setting is read again and applied, in a queued call.
     void postReloadMessage();
 
@@ -159,6 +167,8 @@ class TMainWin : public QMainWindow {
     void loadLastPlan();
     // After a restore: the plan of "Last Index" from the restored file, or a new plan.
     void reloadAfterRestore();
+    // Plan `index` of the data file as it is now, or a new plan when it holds none there.
+    void reloadPlan(int index);
     // The start-up password prompt; true when there is none or the password was right.
     bool passwordAccepted();
     // Ends the program at the password prompt, storing nothing.

@@ -155,12 +155,25 @@ void TMainWin::mnuRestoreClick() {
 }
 
 void TMainWin::reloadAfterRestore() {
+    reloadPlan(config_->LastIndex);
+}
+
+bool TMainWin::readyForDataFileChange() {
+    return PutScreenToClient() && CheckForChanges();
+}
+
+void TMainWin::dataFileChanged() {
+    reloadPlan(plan_.PlanIndex);
+}
+
+void TMainWin::reloadPlan(int index) {
     // A new plan first, so that a plan that cannot be loaded is never saved over another.
     InitializeValues();
     plan_.ActivePlan = plan_.SavedPlan;
-    if (config_->LastIndex >= 0) {
+    plan_.PlanIndex = -1;
+    if (index >= 0) {
         try {
-            const plan::LoadResult result = loadPlan(config_->LastIndex);
+            const plan::LoadResult result = loadPlan(index);
             if (result == plan::LoadResult::Loaded || result == plan::LoadResult::LoadedRecordZero) {
                 showLoadedPlan();
                 return;

@@ -51,8 +51,14 @@ struct MainWinServices {
     // Called once the window has closed and stored its state: the scheduled backup and the
     // help window follow it.
     std::function<void()> onClosed;
-    // Alt+Ctrl+Shift+Meta+3 while the program is active (the diagnostics window).
-    std::function<void()> onDiagnosticsHotKey;
+    // Alt+Ctrl+Shift+Meta+3 while the program is active: the diagnostics window over the
+    // main window.
+    std::function<void(QWidget* owner)> onDiagnosticsHotKey;
+
+    // ---- the window's creation
+    // The splash screen over the main window, once it has its position; it decides itself
+    // whether it is shown and closes itself.
+    std::function<void(QWidget* mainWindow)> splash;
 
     // ---- windows of other parts
     // The debt entry form, modal over `owner`, for debt `plan.CurrentDebt` of

@@ -54,7 +54,9 @@ void TMainWin::FormCreate() {
     // 10. Window position.
     app::LoadFormPosition(*config_, this);
 
-    // 11. The splash screen comes with its own work.
+    // 11. The splash screen, over the window's place.
+    if (services_.splash)
+        services_.splash(this);
 
     // 12. The quick start guide's menu item.
     mnuQuickStart->setVisible(services_.quickStartAvailable);
@@ -66,7 +68,7 @@ void TMainWin::FormCreate() {
     hotKey->setContext(Qt::ApplicationShortcut);
     connect(hotKey, &QShortcut::activated, this, [this] {
         if (services_.onDiagnosticsHotKey)
-            services_.onDiagnosticsHotKey();
+            services_.onDiagnosticsHotKey(this);
     });
 }
 

@@ -49,6 +49,8 @@ void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) 
             *poll = nullptr;
             *seen = true;
             act(*form);
+            // The timers run copies; dropping the original ends the cycle through `poll`.
+            *poll = nullptr;
             return;
         }
         QTimer::singleShot(20, *poll);

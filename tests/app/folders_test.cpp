@@ -11,6 +11,7 @@
 #include "app/common/path_macros.h"
 #include "app/common/quick_start.h"
 #include "app/common/startup_steps.h"
+#include "platform/safe_file_write.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 
@@ -182,7 +183,6 @@ TEST_F(DataFileStartTest, PortableLocationStillCreatesTheSharedFolder) {
 }
 
 TEST_F(DataFileStartTest, MoveDataFileCopiesOnlyANewerFile) {
-    testing_support::ScriptedMessageBoxes boxes;
     const std::string shared = app::DataFilePathFor(0, programFolder());
     const std::string portable = app::DataFilePathFor(2, programFolder());
     fs::create_directories(fs::path(shared).parent_path());
@@ -190,21 +190,49 @@ TEST_F(DataFileStartTest, MoveDataFileCopiesOnlyANewerFile) {
     writeFile(portable, "older");
     fs::last_write_time(portable, fs::last_write_time(shared) - std::chrono::hours(1));
 
-    app::MoveDataFile(2, 0, programFolder(), "Zelvane", boxes);  // old is older: nothing
+    EXPECT_FALSE(app::MoveDataFile(2, 0, programFolder(), "Zelvane"));  // old is older: nothing
     EXPECT_EQ(readFile(shared), "shared plans");
-    app::MoveDataFile(0, 0, programFolder(), "Zelvane", boxes);
-    app::MoveDataFile(0, 2, programFolder(), "Zelvane", boxes);
+    EXPECT_FALSE(app::MoveDataFile(0, 0, programFolder(), "Zelvane"));
+    EXPECT_FALSE(app::MoveDataFile(0, 2, programFolder(), "Zelvane"));
     EXPECT_EQ(readFile(portable), "shared plans");
     EXPECT_EQ(fs::last_write_time(portable), fs::last_write_time(shared));
+    // The replaced file is kept beside the data file, under a name no later move reuses.
+    EXPECT_EQ(readFile(programFolder() + "Debts4_replaced.~dat"), "older");
+    EXPECT_EQ(app::DataFileKeepPath(portable), programFolder() + "Debts4_replaced2.~dat");
+}
+
+TEST_F(DataFileStartTest, MoveDataFileIntoAnEmptyLocationKeepsNothing) {
+    const std::string shared = app::DataFilePathFor(0, programFolder());
+    fs::create_directories(fs::path(shared).parent_path());
+    writeFile(shared, "shared plans");
+    EXPECT_FALSE(app::MoveDataFile(0, 2, programFolder(), "Zelvane"));
+    EXPECT_EQ(readFile(programFolder() + "Debts4.dat"), "shared plans");
+    EXPECT_FALSE(fs::exists(programFolder() + "Debts4_replaced.~dat"));
 }
 
 TEST_F(DataFileStartTest, MoveDataFileWithoutASourceWarns) {
-    testing_support::ScriptedMessageBoxes boxes;
-    boxes.expect("Zelvane: Error copying debt file",
-                 "The debt file could not be copied due to the following error:\r\n"
-                 "No such file or directory",
-                 platform::MsgIcon::Warning);
-    app::MoveDataFile(0, 2, programFolder(), "Zelvane", boxes);
+    const auto warning = app::MoveDataFile(0, 2, programFolder(), "Zelvane");
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(*warning, (platform::BoxMessage{
+                            "Zelvane: Error copying debt file",
+                            "The debt file could not be copied due to the following error:\r\n"
+                            "No such file or directory",
+                            platform::MsgIcon::Warning}));
+}
+
+TEST_F(DataFileStartTest, MoveDataFileThatCannotKeepTheReplacedFileReplacesNothing) {
+    // The first write (the kept copy) fails: the newer file must not be replaced unkept.
+    const std::string shared = app::DataFilePathFor(0, programFolder());
+    const std::string portable = app::DataFilePathFor(2, programFolder());
+    fs::create_directories(fs::path(shared).parent_path());
+    writeFile(shared, "shared plans");
+    writeFile(portable, "older");
+    fs::last_write_time(portable, fs::last_write_time(shared) - std::chrono::hours(1));
+    platform::failNthWrite(1);
+    const auto warning = app::MoveDataFile(0, 2, programFolder(), "Zelvane");
+    platform::setWriteFaultHook({});
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(readFile(portable), "older");
 }
 
 TEST(StartupStepsTest, CountRun) {

@@ -104,6 +104,14 @@ class MainWindowWorkflowTest : public ui_testing::MainWinProfile {
     // A new run with its main window, connected as the program connects it.
     void startConnected() {
         help = std::make_unique<app::HelpViewer>(boxes, DEBT_HELP_FOLDER, state.DisplayName);
+        // The offscreen platform activates every window it shows, the splash screen too;
+        // this test drives the main window by its keys, so it starts without one.
+        {
+            platform::RegistryKey k(registry, platform::RegRoot::CurrentUser);
+            ASSERT_TRUE(k.openKey("Software\\Quorvale\\Zelvane\\Startup", true));
+            k.writeBool("Show Splash Screen", false);
+            k.closeKey();
+        }
         startSession();
         connections = std::make_unique<app::MainWindowConnections>(*session, *help, &files);
         window = std::make_unique<ui::TMainWin>(connections->services());

@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 
 # The program folder and what reaches it.
 id=com.quorvale.debt
-for f in lib/debt/debt lib/debt/sweepel bin/debtplan; do
+for f in lib/debt/debt lib/debt/sweepel lib/debt/debt-prefs-location bin/debtplan; do
   [ -f "$prefix/$f" ] && [ -x "$prefix/$f" ] || fail "$f is missing or not executable"
 done
 for f in lib/debt/Debts4SampleData.dat lib/debt/help/Contents.htm \

@@ -35,7 +35,8 @@ done
 
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q ' ./usr/bin/debt -> \.\./lib/debt/debt$' "$work/contents" || fail "no link /usr/bin/debt"
-for f in usr/bin/debtplan usr/lib/debt/debt usr/lib/debt/sweepel usr/lib/debt/Debts4SampleData.dat \
+for f in usr/bin/debtplan usr/lib/debt/debt usr/lib/debt/sweepel usr/lib/debt/debt-prefs-location \
+         usr/lib/debt/Debts4SampleData.dat \
          usr/lib/debt/help/Contents.htm usr/share/applications/com.quorvale.debt.desktop \
          usr/share/metainfo/com.quorvale.debt.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/com.quorvale.debt.svg usr/share/man/man1/debtplan.1; do

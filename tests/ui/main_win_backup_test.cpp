@@ -158,6 +158,22 @@ TEST_F(MainWinBackupTest, RestoreWithoutALastPlanShowsANewPlan) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvane"));
 }
 
+TEST_F(MainWinBackupTest, ANewPlanAfterARestoreNeverSavesOverARestoredRecord) {
+    // "Last Index" -1 from the start, but a plan of the file has been opened since.
+    writeDataFile(plansNamed({"First"}));
+    writeFile(dataFolder() / "Saved copy.~dat", plansNamed({"Kept"}));
+    setLastIndex(-1);
+    startChoosing([&] { return (dataFolder() / "Saved copy.~dat").string(); });
+    window->planState().PlanIndex = 0;
+    boxes.expect({.caption = "Zelvane Warning", .answer = MsgAnswer::Yes});
+    window->mnuRestoreClick();
+    EXPECT_EQ(+window->planState().PlanIndex, -1);
+    // Saving the new plan goes to Save As (none here), never into the restored record.
+    window->planState().ActivePlan.PlanName.setText("New");
+    window->DoSave();
+    EXPECT_TRUE(readFile(dataFile()) == plansNamed({"Kept"}));
+}
+
 TEST_F(MainWinBackupTest, OlderDataFileIsOfferedAtStartBeforeTheSample) {
     writeFile(programFolder() + "Debts4SampleData.dat", plansNamed({"Sample"}));
     fs::create_directories(dataFolder());

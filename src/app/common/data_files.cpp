@@ -84,28 +84,46 @@ bool CopyFileNoOverwrite(const std::string& from, const std::string& to) {
     return copyOver(from, to, true).empty();
 }
 
-void MoveDataFile(int oldLocation, int newLocation, const std::string& programFolder,
-                  const std::string& displayName, platform::MessageBoxes& boxes) {
+std::string DataFileKeepPath(const std::string& dataFilePath) {
+    const fs::path data(dataFilePath);
+    const std::string stem = data.stem().string() + "_replaced";
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const fs::path candidate =
+            data.parent_path() / (stem + (n == 1 ? "" : std::to_string(n)) + ".~dat");
+        if (!fs::exists(fs::symlink_status(candidate, ec)))
+            return candidate.string();
+    }
+}
+
+std::optional<platform::BoxMessage> MoveDataFile(int oldLocation, int newLocation,
+                                                 const std::string& programFolder,
+                                                 const std::string& displayName) {
     if (oldLocation == newLocation)
-        return;
+        return std::nullopt;
     const std::string oldPath = DataFilePathFor(oldLocation, programFolder);
     const std::string newPath = DataFilePathFor(newLocation, programFolder);
+    const auto failure = [&](const std::string& error) {
+        return platform::BoxMessage{
+            displayName + ": Error copying debt file",
+            "The debt file could not be copied due to the following error:\r\n" + error,
+            platform::MsgIcon::Warning};
+    };
     std::error_code ec;
     if (fs::exists(oldPath, ec) && fs::exists(newPath, ec)) {
         const auto oldTime = fs::last_write_time(oldPath, ec);
         const auto newTime = fs::last_write_time(newPath, ec);
         if (FileSizeOf(oldPath) == FileSizeOf(newPath) && oldTime == newTime)
-            return;
+            return std::nullopt;
         if (!(oldTime > newTime))
-            return;
+            return std::nullopt;
+        // The plans of the file about to be replaced may exist nowhere else.
+        if (std::string error = copyOver(newPath, DataFileKeepPath(newPath), true); !error.empty())
+            return failure(error);
     }
-    const std::string error = copyOver(oldPath, newPath);
-    if (!error.empty()) {
-        platform::showOk(
-            boxes, displayName + ": Error copying debt file",
-            "The debt file could not be copied due to the following error:\r\n" + error,
-            platform::MsgIcon::Warning);
-    }
+    if (std::string error = copyOver(oldPath, newPath); !error.empty())
+        return failure(error);
+    return std::nullopt;
 }
 
 }  // namespace app

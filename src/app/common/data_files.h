@@ -3,9 +3,10 @@
 // Where the plan data file lives and the file helpers around it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "platform/message_boxes.h"
+#include "platform/box_message.h"
 
 namespace app {
 
@@ -37,8 +38,14 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes);
 bool CopyFileNoOverwrite(const std::string& from, const std::string& to);
 
 // Copies the data file from the old location's folder to the new one's when it is newer
-// there (preferences locations 0..3). A failed copy shows a warning and leaves both files.
-void MoveDataFile(int oldLocation, int newLocation, const std::string& programFolder,
-                  const std::string& displayName, platform::MessageBoxes& boxes);
+// there (preferences locations 0..3). A data file that the copy replaces is kept first
+// under DataFileKeepPath. A failed copy leaves both files and returns the warning to show.
+std::optional<platform::BoxMessage> MoveDataFile(int oldLocation, int newLocation,
+                                                 const std::string& programFolder,
+                                                 const std::string& displayName);
+
+// A free name beside `dataFilePath` for a copy of it that is about to be replaced:
+// "Debts4_replaced.~dat", else "Debts4_replaced2.~dat" and so on.
+std::string DataFileKeepPath(const std::string& dataFilePath);
 
 }  // namespace app

@@ -22,6 +22,9 @@ struct ProcessState {
     int PrinterCount = 0;
     bool SessionEnding = false;
     bool Crashed = false;
+    // One about box and one diagnostics window at a time: set while each is open.
+    bool AboutBoxInUse = false;
+    bool DebugMonitorInUse = false;
     ButtonRowState ButtonRow;
     // The distributor's customization; fixed for the whole run.
     Customization Custom;

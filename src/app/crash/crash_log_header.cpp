@@ -1,13 +1,13 @@
 #include "app/crash/crash_log_header.h"
 
+#include "app/common/os_version.h"
+
 #include <fcntl.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -36,41 +36,6 @@ bool memInfoField(std::string_view text, std::string_view key, std::uint64_t& ki
         return true;
     }
     return false;
-}
-
-// The value of `key=` in os-release text, its quotes and backslash escapes removed.
-std::string osReleaseValue(std::string_view text, std::string_view key) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 ||
-            line[key.size()] != '=')
-            continue;
-        std::string_view value(line);
-        value.remove_prefix(key.size() + 1);
-        std::string out;
-        char quote = 0;
-        if (!value.empty() && (value.front() == '"' || value.front() == '\'')) {
-            quote = value.front();
-            value.remove_prefix(1);
-        }
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (quote && value[i] == quote)
-                break;
-            if (quote == '"' && value[i] == '\\' && i + 1 < value.size())
-                ++i;
-            out += value[i];
-        }
-        return out;
-    }
-    return {};
-}
-
-std::string readWhole(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string executablePath(const char* argv0) {
@@ -112,13 +77,7 @@ std::optional<MemoryFigures> ReadMemInfo() {
 }
 
 std::string OsNameFromOsRelease(std::string_view text) {
-    std::string name = osReleaseValue(text, "PRETTY_NAME");
-    if (!name.empty())
-        return name;
-    name = osReleaseValue(text, "NAME");
-    const std::string version = osReleaseValue(text, "VERSION");
-    if (!name.empty() && !version.empty())
-        name += ' ' + version;
+    const std::string name = OsReleaseName(text);
     return name.empty() ? "Linux" : name;
 }
 
@@ -154,10 +113,7 @@ CrashLogHeader CollectCrashLogHeader(int argc, const char* const* argv, const TV
     if (::uname(&system) == 0)
         header.osVersionLine =
             OsVersionLine(system.sysname, system.release, system.version, system.machine);
-    std::string release = readWhole("/etc/os-release");
-    if (release.empty())
-        release = readWhole("/usr/lib/os-release");
-    header.osName = OsNameFromOsRelease(release);
+    header.osName = OsNameFromOsRelease(ReadOsRelease());
     if (const auto memory = ReadMemInfo()) {
         header.totalMemoryKiB = std::to_string(memory->totalKiB);
         header.availableMemoryKiB = std::to_string(memory->availableKiB);
