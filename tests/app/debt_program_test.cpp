@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "child_process.h"
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -43,16 +45,6 @@ int waitForExit(pid_t pid, std::chrono::milliseconds limit) {
     return -1;
 }
 
-bool waitFor(const fs::path& path, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (fs::exists(path))
-            return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return false;
-}
-
 class DebtProgramTest : public ::testing::Test {
   protected:
     DebtProgramTest() {
@@ -65,7 +57,7 @@ class DebtProgramTest : public ::testing::Test {
     // Starts a copy, waits until it listens for later copies, and ends it with SIGTERM.
     void runOnce() {
         const pid_t pid = start();
-        ASSERT_TRUE(waitFor(home.root() / "run/QX1wGuXt-M", 30s));
+        ASSERT_TRUE(testing_support::waitForFile(home.root() / "run/QX1wGuXt-M", 30s));
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
         EXPECT_EQ(waitForExit(pid, 30s), 0);
     }
@@ -74,7 +66,7 @@ class DebtProgramTest : public ::testing::Test {
 
 TEST_F(DebtProgramTest, SecondCopyEndsAtOnceWhileTheFirstRuns) {
     const pid_t first = start();
-    ASSERT_TRUE(waitFor(home.root() / "run/QX1wGuXt-M", 30s));
+    ASSERT_TRUE(testing_support::waitForFile(home.root() / "run/QX1wGuXt-M", 30s));
     const pid_t second = start();
     EXPECT_EQ(waitForExit(second, 30s), 0);
     EXPECT_EQ(waitForExit(first, 200ms), -1);  // still running

@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -113,6 +115,17 @@ ChildResult killWhileRunning(const std::function<int()>& loop, unsigned delayMic
     ::usleep(delayMicroseconds);
     ::kill(s.pid, SIGKILL);
     return finish(s, std::move(first));
+}
+
+bool waitForFile(const std::filesystem::path& path, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 }  // namespace testing_support

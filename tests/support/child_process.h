@@ -4,6 +4,8 @@
 // process itself: a file-size limit (RLIMIT_FSIZE) that makes writes fail part-way, or
 // a process killed in the middle of a save.
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -29,5 +31,9 @@ ChildResult killWhileRunning(const std::function<int()>& loop, unsigned delayMic
 
 // Inside a child body: sends `text` to the parent (appended to ChildResult::message).
 void reportToParent(const std::string& text);
+
+// Polls until a file appears at `path` (a program under test wrote it); false when it has
+// not appeared within `limit`.
+bool waitForFile(const std::filesystem::path& path, std::chrono::milliseconds limit);
 
 }  // namespace testing_support

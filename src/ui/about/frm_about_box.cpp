@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/common/one_at_a_time.h"
 #include "app/widgets/qt_button_row.h"
 #include "ui/about/about_rules.h"
 
@@ -229,13 +230,9 @@ void TfrmAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void runAboutBox(QWidget* owner, const AboutServices& services, bool& inUse) {
-    if (inUse)
+    const app::OneAtATime open(inUse);
+    if (!open.entered())
         return;
-    inUse = true;
-    struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{inUse};
     TfrmAboutBox box(services, owner);
     box.exec();
 }

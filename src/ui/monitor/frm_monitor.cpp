@@ -16,6 +16,7 @@
 
 #include "app/common/access_violation.h"
 #include "app/common/data_files.h"
+#include "app/common/one_at_a_time.h"
 #include "app/widgets/qt_button_row.h"
 #include "app/widgets/qt_form_position.h"
 #include "platform/safe_file_write.h"
@@ -322,13 +323,9 @@ void TfrmMonitor::done(int result) {
 }
 
 void runMonitor(QWidget* mainWindow, const MonitorServices& services, bool& inUse) {
-    if (inUse)
+    const app::OneAtATime open(inUse);
+    if (!open.entered())
         return;
-    inUse = true;
-    struct Release {
-        bool& flag;
-        ~Release() { flag = false; }
-    } release{inUse};
     TfrmMonitor monitor(services, mainWindow);
     monitor.exec();
 }

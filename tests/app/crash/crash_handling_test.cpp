@@ -3,6 +3,8 @@
 // is reported. Each leaves the crash log as designed and ends the program.
 
 #include <gtest/gtest.h>
+
+#include "child_process.h"
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -49,16 +51,6 @@ std::vector<std::string> linesOf(const std::string& text) {
         at = end + 2;
     }
     return lines;
-}
-
-bool waitFor(const fs::path& path, std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (fs::exists(path))
-            return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return false;
 }
 
 class CrashHandlingTest : public ::testing::Test {
@@ -234,7 +226,7 @@ TEST_F(CrashHandlingTest, TheBugReporterGetsTheTitleTheRegistryPathTheLogAndTheC
         const Ending ending = run("slot");
         ASSERT_TRUE(ending.inTime);
         EXPECT_EQ(ending.exitCode, app::kCrashExitStatus);
-        ASSERT_TRUE(waitFor(recorded, 60s));
+        ASSERT_TRUE(testing_support::waitForFile(recorded, 60s));
         std::vector<std::string> arguments;
         std::istringstream in(readFile(recorded));
         for (std::string line; std::getline(in, line);)
@@ -325,7 +317,7 @@ TEST_F(CrashHandlingTest, ASignalFromOutsideWritesTheLog) {
     const fs::path ready = home.root() / "ready";
     ::setenv("CRASH_READY", ready.c_str(), 1);
     const pid_t pid = start("wait");
-    ASSERT_TRUE(waitFor(ready, 120s));
+    ASSERT_TRUE(testing_support::waitForFile(ready, 120s));
     ASSERT_EQ(::kill(pid, SIGSEGV), 0);
     const Ending ending = waitForEnd(pid);
     ASSERT_TRUE(ending.inTime);
