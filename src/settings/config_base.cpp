@@ -518,6 +518,14 @@ bool TConfigBase::OpenPref(int scope, const std::string& key, bool canCreate) {
     }
     if (!opened && (canCreate || !error.empty())) {
         ++reportedFailures_;
+        // One cause is told once a run: a settings file that cannot be opened fails again
+        // for every section, and a box each time would bury the program under them.
+        const std::string cause = std::string(locationName(PrefLocation_)) + "\n" +
+                                  scopeName(scope) + "\n" + (error.empty() ? key : error);
+        if (!toldOpenFailures_.insert(cause).second) {
+            tellKeptCopies(registry_.takeKeptCopies());
+            return false;
+        }
         platform::MessageBoxRequest r;
         r.caption = std::string(kProductName) + " OpenPref Error";
         r.text = std::string("OpenPref Error: Unable to open Preferences.\r\n\r\n") +

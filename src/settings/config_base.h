@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ class TConfigBase {
     std::string displayName_ = kProductName;
     platform::WindowHandle appWindow_ = nullptr;
     int reportedFailures_ = 0;
+    // The causes of OpenPref failures already shown in a box this run.
+    std::set<std::string> toldOpenFailures_;
     std::unique_ptr<PrefBackend> backend_;
 };
 

@@ -218,6 +218,13 @@ TEST_F(ConfigBaseTest, OpenPrefFailureNamesLocationScopeAndKey) {
     boxes.expect(box);
     EXPECT_FALSE(config.OpenPref(cfgPerUserRoam, kAppearance));
     EXPECT_FALSE(config.isOpen());
+
+    // The same cause for the next section is not told again; a store that fails also
+    // counts it.
+    const int failures = config.reportedFailures();
+    EXPECT_FALSE(config.OpenPref(cfgPerUserRoam, "Software\\Quorvale\\Zelvane\\Backup"));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(config.reportedFailures(), failures + 1);
 }
 
 TEST_F(ConfigBaseTest, FileLocationKeepsThreeIniFilesByScope) {

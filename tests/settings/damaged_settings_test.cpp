@@ -100,6 +100,11 @@ TEST_F(DamagedSettingsTest, NamedPipesAreSkippedWithTheStoreBoxWithoutWaiting) {
             return 1;
         if (store.OpenPref(cfgPerUserRoam, kAppearance))
             return 2;
+        // Every other section fails for the same reason: told once, not once a section.
+        if (store.OpenPref(cfgPerUserRoam, "Software\\Quorvale\\Zelvane\\Backup"))
+            return 4;
+        if (childBoxes.shown().size() != 1)
+            return 5;
         return childBoxes.allAnswered() ? 0 : 3;
     });
     EXPECT_EQ(child.signal, 0) << "the store waited on a named pipe";
