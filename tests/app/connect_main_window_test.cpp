@@ -22,6 +22,7 @@
 #include "../ui/main_win_profile.h"
 #include "app/crash/fatal_error.h"
 #include "modal_dialogs.h"
+#include "recording_launcher.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/compare_methods/interest_chart.h"
 #include "ui/forms/amount_grid.h"
@@ -58,21 +59,10 @@ void whenShown(const char* name, std::function<void(QWidget&)> act, bool* seen) 
     QTimer::singleShot(0, *poll);
 }
 
-class RecordingLauncher final : public platform::ProgramLauncher {
-  public:
-    bool startDetached(const std::string& p, const std::vector<std::string>& a) override {
-        program = p;
-        arguments = a;
-        return true;
-    }
-    std::string program;
-    std::vector<std::string> arguments;
-};
-
 // The crash log follows "Error Path v" each time the window applies the settings, and
 // "Configure &Bug Reporter..." starts the reporter with the name and the site.
 TEST_F(ConnectMainWindowTest, CrashLogFolderAndBugReporterCommand) {
-    RecordingLauncher launcher;
+    testing_support::RecordingLauncher launcher;
     app::FatalErrorServices crash;
     crash.state = &state;
     crash.launcher = &launcher;
@@ -93,8 +83,9 @@ TEST_F(ConnectMainWindowTest, CrashLogFolderAndBugReporterCommand) {
     std::filesystem::create_directories(home.root() / "common/Quorvale");
     testing_support::writeFile(home.root() / "common/Quorvale/QVLBugRp", "");
     window.findChild<QAction*>(QStringLiteral("mnuConfigureBugReporter"))->trigger();
-    EXPECT_EQ(launcher.program, (home.root() / "common/Quorvale/QVLBugRp").string());
-    EXPECT_EQ(launcher.arguments,
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, (home.root() / "common/Quorvale/QVLBugRp").string());
+    EXPECT_EQ(launcher.started[0].arguments,
               (std::vector<std::string>{"Zelvane", ui::TMainWin::kSiteAddress}));
     window.close();
     ::unsetenv("DEBT_TEST_LOGS");

@@ -12,6 +12,7 @@
 #include "app/common/quick_start.h"
 #include "app/common/startup_steps.h"
 #include "platform/safe_file_write.h"
+#include "recording_launcher.h"
 #include "scripted_message_boxes.h"
 #include "temp_home.h"
 
@@ -258,17 +259,6 @@ TEST(StartupStepsTest, BackupIsDueAfterWholeDays) {
 
 class QuickStartTest : public FoldersTest {};
 
-class RecordingLauncher final : public platform::ProgramLauncher {
-  public:
-    bool startDetached(const std::string& p, const std::vector<std::string>& a) override {
-        program = p;
-        arguments = a;
-        return true;
-    }
-    std::string program;
-    std::vector<std::string> arguments;
-};
-
 TEST_F(QuickStartTest, MissingValueMeansShowAndTheStoredValueIsInverted) {
     EXPECT_TRUE(app::QuickStartAtStartup(registry, "Zelvane"));
     app::SetQuickStartAtStartup(registry, "Zelvane", false);
@@ -288,10 +278,11 @@ TEST_F(QuickStartTest, ViewerIsFoundWithOrWithoutExe) {
     writeFile(folder + "Onramp.exe", "");
     EXPECT_EQ(app::FindQuickStartViewer(registry, folder), folder + "Onramp.exe");
 
-    RecordingLauncher launcher;
+    testing_support::RecordingLauncher launcher;
     app::LaunchQuickStart(registry, launcher, folder, "Zelvane:", "ZVQuickStart.doc");
-    EXPECT_EQ(launcher.program, folder + "Onramp.exe");
-    EXPECT_EQ(launcher.arguments,
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, folder + "Onramp.exe");
+    EXPECT_EQ(launcher.started[0].arguments,
               (std::vector<std::string>{"/F" + folder + "ZVQuickStart.doc", "/NZelvane:"}));
     EXPECT_FALSE(app::QuickStartAvailable(registry, folder));  // viewer not in common files
 }

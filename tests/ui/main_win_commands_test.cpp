@@ -16,6 +16,7 @@
 #include "main_win_fixture.h"
 #include "modal_dialogs.h"
 #include "platform/program_launcher.h"
+#include "recording_launcher.h"
 #include "ui/compare_methods/frm_compare_methods.h"
 #include "ui/forms/menu_appearance.h"
 
@@ -24,16 +25,6 @@ namespace {
 
 using platform::MsgAnswer;
 using platform::MsgIcon;
-
-class RecordingLauncher final : public platform::ProgramLauncher {
-  public:
-    bool startDetached(const std::string& program,
-                       const std::vector<std::string>& arguments) override {
-        started.push_back({program, arguments});
-        return true;
-    }
-    std::vector<std::pair<std::string, std::vector<std::string>>> started;
-};
 
 class MainWinCommandsTest : public MainWinTest {
   protected:
@@ -459,7 +450,7 @@ TEST_F(MainWinCommandsTest, BudgetOpensOnTheStoredScreenAndVariableUseFollowsThe
 }
 
 TEST_F(MainWinCommandsTest, RestoreProgramDefaultsStartsTheToolOrSaysItIsMissing) {
-    RecordingLauncher launcher;
+    testing_support::RecordingLauncher launcher;
     startWith([&](app::SessionServices& s) { s.launcher = &launcher; });
     const std::string path = programFolder() + "Pellory.exe";
     boxes.expect("Error",
@@ -474,8 +465,8 @@ TEST_F(MainWinCommandsTest, RestoreProgramDefaultsStartsTheToolOrSaysItIsMissing
     std::ofstream(programFolder() + "Pellory") << "#!/bin/sh\n";
     action("mnuRestoreProgDefaults")->trigger();
     ASSERT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(launcher.started[0].first, programFolder() + "Pellory");
-    EXPECT_EQ(launcher.started[0].second,
+    EXPECT_EQ(launcher.started[0].program, programFolder() + "Pellory");
+    EXPECT_EQ(launcher.started[0].arguments,
               std::vector<std::string>{std::to_string(window->winId())});
 }
 
@@ -493,15 +484,15 @@ TEST_F(MainWinCommandsTest, QuickStartGuideItemOnlyWithItsFiles) {
     // Not at start-up this time: only the menu item starts the guide.
     app::SetQuickStartAtStartup(registry, "Zelvane", false);
 
-    RecordingLauncher launcher;
+    testing_support::RecordingLauncher launcher;
     startWith([&](app::SessionServices& s) { s.launcher = &launcher; });
     EXPECT_TRUE(action("mnuQuickStart")->isVisible());
     EXPECT_TRUE(launcher.started.empty());
     action("mnuQuickStart")->trigger();
     ASSERT_EQ(launcher.started.size(), 1u);
-    EXPECT_EQ(launcher.started[0].first, (common / "Quorvale/Onramp.exe").string());
+    EXPECT_EQ(launcher.started[0].program, (common / "Quorvale/Onramp.exe").string());
     EXPECT_EQ(
-        launcher.started[0].second,
+        launcher.started[0].arguments,
         (std::vector<std::string>{"/F" + programFolder() + "ZVQuickStart.doc", "/NZelvane:"}));
 }
 
